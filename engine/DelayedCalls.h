@@ -1,0 +1,47 @@
+// "Call this after t seconds of scaled time", owned by a component and cancelled when that
+// component is destroyed. Calls that fall due in the same frame run in the order they were made.
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <vector>
+
+#include "engine/Ids.h"
+
+namespace eng {
+
+class Engine;
+
+struct DelayedCallId {
+    uint64_t value = 0;
+    explicit operator bool() const { return value != 0; }
+};
+
+class DelayedCalls {
+public:
+    explicit DelayedCalls(Engine& engine) : engine_(engine) {}
+
+    DelayedCallId add(ComponentId owner, double seconds, std::function<void()> fn);
+    void cancel(DelayedCallId id);
+    void cancelOwnedBy(ComponentId owner);
+    bool isPending(DelayedCallId id) const;
+    size_t pendingCount() const;
+    void update(double dt, uint64_t frame);
+    void clear() { calls_.clear(); }
+
+private:
+    struct Call {
+        uint64_t id;
+        ComponentId owner;
+        double remaining;
+        uint64_t madeInFrame;
+        std::function<void()> fn;
+        bool done = false;
+    };
+    Engine& engine_;
+    std::vector<Call> calls_;
+    uint64_t nextId_ = 0;
+    int updating_ = 0;
+};
+
+}  // namespace eng

@@ -1,0 +1,187 @@
+// The engine instance: owns every scene object, runs the lifecycle and the frame, and holds
+// the frame's services (time, log, random, routines, delayed calls, tweens, preferences).
+//
+// One Engine lives at a time; Ref<T> resolves through Engine::current(). Objects are freed at
+// the end of the frame they were destroyed in, together with their routines, delayed calls and
+// tweens.
+//
+// A frame (step):
+//   1. time advances (scaled = real × time scale)
+//   2. first-active handlers of components not yet started, then frame steps, in scene order
+//   3. delayed calls, then routines, then tweens (each in start order)
+//   4. objects destroyed during the frame are freed
+#pragma once
+
+#include <cstdint>
+#include <exception>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/Component.h"
+#include "engine/DelayedCalls.h"
+#include "engine/GameObject.h"
+#include "engine/Log.h"
+#include "engine/Preferences.h"
+#include "engine/Random.h"
+#include "engine/Ref.h"
+#include "engine/Routines.h"
+#include "engine/Time.h"
+#include "engine/Transform.h"
+#include "engine/Tween.h"
+
+namespace eng {
+
+struct EngineConfig {
+    uint64_t seed = 1;
+    bool echoLog = true;      // copy log lines to stderr
+    std::string preferences;  // preference file; empty keeps them in memory
+};
+
+class Engine {
+public:
+    explicit Engine(EngineConfig config = {});
+    ~Engine();
+    Engine(const Engine&) = delete;
+    Engine& operator=(const Engine&) = delete;
+
+    static Engine* current() { return current_; }
+
+    // --- Objects -------------------------------------------------------------------------
+    // A new active object, appended as the last root or the last child of `parent`.
+    GameObject& createObject(std::string name, Transform* parent = nullptr);
+    // Marks the object and its subtree destroyed: their disabled handlers run now, they get
+    // nothing more, and they are freed at the end of the frame.
+    void destroy(GameObject& object);
+    void destroy(Component& component);
+
+    GameObject* object(ObjectId id) const;
+    Component* component(ComponentId id) const;
+    // The component exists and is not being destroyed.
+    bool componentAlive(ComponentId id) const;
+    // Alive and its object active in the hierarchy: routines of anything else stop.
+    bool routineOwnerAlive(ComponentId id) const;
+
+    std::vector<GameObject*> roots() const;
+    // First object in scene order with this name or this "A/B/C" path from a root.
+    GameObject* find(std::string_view nameOrPath) const;
+    GameObject* findWithTag(std::string_view tag) const;
+    std::vector<GameObject*> findAllWithTag(std::string_view tag) const;
+    size_t objectCount() const { return liveObjects_; }
+
+    // While a batch is open, adding components and objects runs no handlers; closing it runs
+    // every pending created handler, then every pending enabled handler (scene loads use it).
+    void beginBatch() { ++batchDepth_; }
+    void endBatch();
+
+    // Depth-first position of an object among all objects; stable until the tree changes.
+    int sceneOrder(const GameObject& o);
+    const std::vector<ComponentId>& componentsInSceneOrder();
+
+    // --- Frame ---------------------------------------------------------------------------
+    void step(double realDeltaTime);
+    const Time& time() const { return time_; }
+    void setTimeScale(double scale) { time_.timeScale = scale < 0 ? 0 : scale; }
+
+    Log& log() { return log_; }
+    Random& random() { return random_; }
+    TweenSystem& tweens() { return tweens_; }
+    RoutineScheduler& routines() { return routines_; }
+    DelayedCalls& delayedCalls() { return delayedCalls_; }
+    Preferences& preferences() { return preferences_; }
+
+    // Physics layers by name ("Default" is 0); up to 32.
+    int layerIndex(std::string_view name);
+    const std::string& layerName(int index) const;
+
+    // --- Handler dispatch ----------------------------------------------------------------
+    // Runs fn as a handler of `holder`: an exception (a missing reference above all) ends it
+    // with one log line, and nothing crosses into the frame.
+    template <typename Fn>
+    void runHandler(ComponentId holder, Fn&& fn) {
+        HolderScope scope(*this, holder);
+        try {
+            fn();
+        } catch (...) {
+            reportHandlerError(holder, std::current_exception());
+        }
+    }
+    // Like runHandler without the catch, for code that reports its own errors (routines).
+    template <typename Fn>
+    void runAsHolder(ComponentId holder, Fn&& fn) {
+        HolderScope scope(*this, holder);
+        fn();
+    }
+    ComponentId currentHolder() const { return holder_; }
+    void reportHandlerError(ComponentId holder, std::exception_ptr error);
+
+private:
+    friend class GameObject;
+    friend class Transform;
+    friend class Component;
+
+    struct ObjectSlot {
+        std::unique_ptr<GameObject> object;
+        uint32_t serial = 0;
+    };
+    struct ComponentSlot {
+        Component* component = nullptr;
+        uint32_t serial = 0;
+    };
+    struct HolderScope {
+        Engine& e;
+        ComponentId saved;
+        HolderScope(Engine& engine, ComponentId h) : e(engine), saved(engine.holder_) {
+            e.holder_ = h;
+        }
+        ~HolderScope() { e.holder_ = saved; }
+    };
+
+    void registerComponent(GameObject& owner, Component& c);
+    void componentAdded(GameObject& owner, Component& c);
+    void setParent(GameObject& child, GameObject* parent);
+    void refreshActivation(GameObject& root);
+    void collectSubtree(GameObject& root, std::vector<GameObject*>& out);
+    void runStarts();
+    void runUpdates();
+    void flushDestroyed();
+    void freeSubtree(GameObject& root);
+    void rebuildOrder();
+    void treeChanged() { orderDirty_ = true; }
+
+    template <typename Method>
+    void call(Component& c, Method m) {
+        runHandler(c.id_, [&] { (c.*m)(); });
+    }
+
+    static Engine* current_;
+
+    Log log_;
+    Random random_;
+    Time time_;
+    Preferences preferences_;
+    RoutineScheduler routines_;
+    DelayedCalls delayedCalls_;
+    TweenSystem tweens_;
+
+    std::vector<ObjectSlot> objects_;
+    std::vector<uint32_t> freeObjects_;
+    std::vector<ComponentSlot> components_;
+    std::vector<uint32_t> freeComponents_;
+    std::vector<ObjectId> roots_;
+    size_t liveObjects_ = 0;
+
+    bool orderDirty_ = true;
+    std::vector<ComponentId> orderedComponents_;
+    std::vector<ComponentId> passScratch_;
+    bool startsPending_ = false;  // some live component has not had its first-active handler
+
+    std::vector<ObjectId> pendingDestroyObjects_;
+    std::vector<ComponentId> pendingDestroyComponents_;
+    int batchDepth_ = 0;
+    ComponentId holder_;
+    std::vector<std::string> layerNames_{"Default"};
+};
+
+}  // namespace eng

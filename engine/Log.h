@@ -1,0 +1,25 @@
+// The diagnostic log: plain text lines, kept in memory (tests read them) and echoed to stderr.
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace eng {
+
+class Log {
+public:
+    void write(std::string line);
+    const std::vector<std::string>& lines() const { return lines_; }
+    bool contains(std::string_view text) const;
+    size_t count(std::string_view text) const;
+    void clear() { lines_.clear(); }
+    // Stderr echo is on by default; tests and tools that read lines() may turn it off.
+    void setEcho(bool on) { echo_ = on; }
+
+private:
+    std::vector<std::string> lines_;
+    bool echo_ = true;
+};
+
+}  // namespace eng
