@@ -7,6 +7,7 @@
 #include <typeinfo>
 
 #include "engine/Engine.h"
+#include "engine/TypeRegistry.h"
 
 namespace eng {
 
@@ -25,6 +26,7 @@ bool Component::isActiveAndEnabled() const {
 }
 
 std::string Component::typeName() const {
+    if (const std::string* declared = TypeRegistry::global().nameOf(*this)) return *declared;
     const char* mangled = typeid(*this).name();
     int status = 0;
     std::unique_ptr<char, void (*)(void*)> name(

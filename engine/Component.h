@@ -22,6 +22,7 @@ class GameObject;
 class Transform;
 class Engine;
 class Collider;
+class FieldVisitor;
 
 class Component {
 public:
@@ -41,9 +42,11 @@ public:
     bool isActiveAndEnabled() const;
     bool isDestroying() const { return destroying_; }
 
-    // Readable type name for logs and dumps; registered scene types override it with their
-    // declared name.
-    virtual std::string typeName() const;
+    // The registered type name (see TypeRegistry), else the C++ class name.
+    std::string typeName() const;
+
+    // Lists the fields a scene may set (see Fields.h).
+    virtual void declareFields(FieldVisitor&) {}
 
 protected:
     virtual void onCreate() {}

@@ -362,6 +362,7 @@ void Engine::step(double realDeltaTime) {
     time_.deltaTime = realDeltaTime * time_.timeScale;
     time_.unscaledTime += realDeltaTime;
     time_.time += time_.deltaTime;
+    input_.beginFrame();
 
     runStarts();
     runUpdates();

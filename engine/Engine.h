@@ -6,7 +6,7 @@
 // tweens.
 //
 // A frame (step):
-//   1. time advances (scaled = real × time scale)
+//   1. time advances (scaled = real × time scale); input turns queued events into phases
 //   2. first-active handlers of components not yet started, then frame steps, in scene order
 //   3. delayed calls, then routines, then tweens (each in start order)
 //   4. objects destroyed during the frame are freed
@@ -19,9 +19,11 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/Assets.h"
 #include "engine/Component.h"
 #include "engine/DelayedCalls.h"
 #include "engine/GameObject.h"
+#include "engine/Input.h"
 #include "engine/Log.h"
 #include "engine/Preferences.h"
 #include "engine/Random.h"
@@ -90,6 +92,8 @@ public:
     RoutineScheduler& routines() { return routines_; }
     DelayedCalls& delayedCalls() { return delayedCalls_; }
     Preferences& preferences() { return preferences_; }
+    Input& input() { return input_; }
+    AssetStore& assets() { return assets_; }
 
     // Physics layers by name ("Default" is 0); up to 32.
     int layerIndex(std::string_view name);
@@ -164,6 +168,8 @@ private:
     RoutineScheduler routines_;
     DelayedCalls delayedCalls_;
     TweenSystem tweens_;
+    Input input_;
+    AssetStore assets_;
 
     std::vector<ObjectSlot> objects_;
     std::vector<uint32_t> freeObjects_;
