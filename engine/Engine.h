@@ -20,6 +20,7 @@
 #include <vector>
 
 #include "engine/Assets.h"
+#include "engine/Camera.h"
 #include "engine/Component.h"
 #include "engine/DelayedCalls.h"
 #include "engine/GameObject.h"
@@ -94,6 +95,9 @@ public:
     Preferences& preferences() { return preferences_; }
     Input& input() { return input_; }
     AssetStore& assets() { return assets_; }
+    // The screen the cameras and the UI canvas map to; front ends keep it current.
+    const Screen& screen() const { return screen_; }
+    void setScreen(Screen s) { screen_ = s; }
 
     // Physics layers by name ("Default" is 0); up to 32.
     int layerIndex(std::string_view name);
@@ -170,6 +174,7 @@ private:
     TweenSystem tweens_;
     Input input_;
     AssetStore assets_;
+    Screen screen_;
 
     std::vector<ObjectSlot> objects_;
     std::vector<uint32_t> freeObjects_;

@@ -1,0 +1,63 @@
+// One frame's picture as plain data: what a front end renders, and what tests inspect.
+// World items are in drawing order (back to front) and carry their full world transform, so a
+// front end needs no knowledge of the scene. UI items follow, in screen pixels.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "engine/Assets.h"
+#include "engine/Math.h"
+
+namespace eng {
+
+struct DrawQuad {
+    const Sprite* sprite = nullptr;  // null: a plain coloured rectangle
+    Mat4 transform;                  // local units to world (or, for UI, to screen pixels)
+    Bounds local;                    // the rectangle drawn, in local units
+    Color color;
+    bool flipX = false, flipY = false;
+    bool sliced = false;
+    float fill = 1;  // horizontal fill amount for UI images, 0..1
+    int sortingLayer = 0;
+    int sortingOrder = 0;
+};
+
+struct DrawLine {
+    std::vector<Vec3> points;  // world
+    float width = 0.1f;
+    Color startColor, endColor;
+    int sortingLayer = 0;
+    int sortingOrder = 0;
+};
+
+struct DrawText {
+    std::string text;
+    Vec2 position;  // screen pixels: centre of the text box
+    Vec2 size;      // box in pixels
+    float fontSize = 32;
+    Color color;
+};
+
+struct DrawItem {
+    enum class Kind { Quad, Line };
+    Kind kind;
+    size_t index;  // into quads or lines
+};
+
+struct DrawList {
+    // The view: camera centre and half extents in world units.
+    Vec3 cameraPosition;
+    Vec2 viewHalfSize;
+    Color clearColor;
+    int screenWidth = 0, screenHeight = 0;
+
+    std::vector<DrawQuad> quads;
+    std::vector<DrawLine> lines;
+    std::vector<DrawItem> world;  // back to front
+    std::vector<DrawQuad> uiQuads;  // screen space, back to front
+    std::vector<DrawText> uiTexts;  // drawn after the UI quads
+    void clear() { *this = DrawList{}; }
+};
+
+}  // namespace eng

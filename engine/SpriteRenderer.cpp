@@ -1,0 +1,55 @@
+#include "engine/SpriteRenderer.h"
+
+#include <array>
+
+#include "engine/Fields.h"
+#include "engine/GameObject.h"
+
+namespace eng {
+
+std::span<const char* const> enumNames(DrawMode) {
+    static constexpr const char* names[] = {"Simple", "Sliced"};
+    return names;
+}
+
+int sortingLayerIndex(std::string_view name) {
+    for (int i = 0; i < static_cast<int>(std::size(kSortingLayers)); ++i)
+        if (name == kSortingLayers[i]) return i;
+    return 0;
+}
+
+Bounds SpriteRenderer::localBounds() const {
+    if (!sprite) return {};
+    if (drawMode == DrawMode::Simple) return sprite->localBounds();
+    Vec3 lo{-sprite->pivot.x * size.x, -sprite->pivot.y * size.y, 0};
+    return Bounds::fromMinMax(lo, lo + Vec3{size.x, size.y, 0});
+}
+
+Bounds SpriteRenderer::bounds() const {
+    const Mat4& m = transform().localToWorld();
+    if (!sprite) return {m.translation(), {}};
+    Bounds local = localBounds();
+    Vec3 lo = local.min(), hi = local.max();
+    std::array<Vec3, 4> corners{Vec3{lo.x, lo.y, 0}, Vec3{hi.x, lo.y, 0}, Vec3{lo.x, hi.y, 0},
+                                Vec3{hi.x, hi.y, 0}};
+    Vec3 wlo = m.transformPoint(corners[0]), whi = wlo;
+    for (const Vec3& c : corners) {
+        Vec3 w = m.transformPoint(c);
+        wlo = {std::min(wlo.x, w.x), std::min(wlo.y, w.y), std::min(wlo.z, w.z)};
+        whi = {std::max(whi.x, w.x), std::max(whi.y, w.y), std::max(whi.z, w.z)};
+    }
+    return Bounds::fromMinMax(wlo, whi);
+}
+
+void SpriteRenderer::declareFields(FieldVisitor& f) {
+    f("sprite", sprite);
+    f("color", color);
+    f("flipX", flipX);
+    f("flipY", flipY);
+    f("drawMode", drawMode);
+    f("size", size);
+    f("sortingLayerName", sortingLayerName);
+    f("sortingOrder", sortingOrder);
+}
+
+}  // namespace eng

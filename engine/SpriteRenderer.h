@@ -1,0 +1,41 @@
+// Draws a sprite at its object, in a sorting layer and order.
+#pragma once
+
+#include <span>
+#include <string>
+
+#include "engine/Assets.h"
+#include "engine/Component.h"
+#include "engine/Math.h"
+
+namespace eng {
+
+enum class DrawMode { Simple, Sliced };
+std::span<const char* const> enumNames(DrawMode);
+
+// Sorting layers from back to front. Within a layer a higher order is in front; ties go by
+// scene order, later in front.
+inline constexpr const char* kSortingLayers[] = {"Default", "Character_Layer", "Drag_Layer"};
+// Index of a sorting layer name (back = 0); unknown names sort as "Default".
+int sortingLayerIndex(std::string_view name);
+
+class SpriteRenderer : public Component {
+public:
+    const Sprite* sprite = nullptr;
+    Color color;
+    bool flipX = false, flipY = false;
+    DrawMode drawMode = DrawMode::Simple;
+    Vec2 size{1, 1};  // drawn size in local units when sliced
+    std::string sortingLayerName = "Default";
+    int sortingOrder = 0;
+
+    // Local box of what it draws (before the object's transform); empty without a sprite.
+    Bounds localBounds() const;
+    // World box of what it draws; empty (zero extents at the object) without a sprite.
+    Bounds bounds() const;
+    int sortingLayer() const { return sortingLayerIndex(sortingLayerName); }
+
+    void declareFields(FieldVisitor& f) override;
+};
+
+}  // namespace eng
