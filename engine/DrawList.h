@@ -1,6 +1,6 @@
 // One frame's picture as plain data: what a front end renders, and what tests inspect.
 // World items are in drawing order (back to front) and carry their full world transform, so a
-// front end needs no knowledge of the scene. UI items follow, in screen pixels.
+// front end needs no knowledge of the scene. UI items follow, in screen pixels, in their own back-to-front list.
 #pragma once
 
 #include <string>
@@ -40,9 +40,9 @@ struct DrawText {
 };
 
 struct DrawItem {
-    enum class Kind { Quad, Line };
+    enum class Kind { Quad, Line, Text };
     Kind kind;
-    size_t index;  // into quads or lines
+    size_t index;  // into quads, lines or texts
 };
 
 struct DrawList {
@@ -54,9 +54,9 @@ struct DrawList {
 
     std::vector<DrawQuad> quads;
     std::vector<DrawLine> lines;
-    std::vector<DrawItem> world;  // back to front
-    std::vector<DrawQuad> uiQuads;  // screen space, back to front
-    std::vector<DrawText> uiTexts;  // drawn after the UI quads
+    std::vector<DrawText> texts;
+    std::vector<DrawItem> world;  // world space, back to front
+    std::vector<DrawItem> ui;     // screen space, back to front, drawn over the world
     void clear() { *this = DrawList{}; }
 };
 
