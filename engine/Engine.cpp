@@ -363,6 +363,7 @@ void Engine::step(double realDeltaTime) {
     time_.unscaledTime += realDeltaTime;
     time_.time += time_.deltaTime;
     input_.beginFrame();
+    eventSystem_.update();
 
     runStarts();
     runUpdates();

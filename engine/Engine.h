@@ -23,6 +23,7 @@
 #include "engine/Camera.h"
 #include "engine/Component.h"
 #include "engine/DelayedCalls.h"
+#include "engine/EventSystem.h"
 #include "engine/GameObject.h"
 #include "engine/Input.h"
 #include "engine/Log.h"
@@ -95,6 +96,7 @@ public:
     Preferences& preferences() { return preferences_; }
     Input& input() { return input_; }
     AssetStore& assets() { return assets_; }
+    EventSystem& eventSystem() { return eventSystem_; }
     // The screen the cameras and the UI canvas map to; front ends keep it current.
     const Screen& screen() const { return screen_; }
     void setScreen(Screen s) { screen_ = s; }
@@ -175,6 +177,7 @@ private:
     Input input_;
     AssetStore assets_;
     Screen screen_;
+    EventSystem eventSystem_{*this};
 
     std::vector<ObjectSlot> objects_;
     std::vector<uint32_t> freeObjects_;
