@@ -16,19 +16,19 @@
 namespace eng {
 
 class Asset {
-public:
+  public:
     virtual ~Asset() = default;
     std::string name;
 };
 
 // A rectangle of a texture, drawn with its pivot at the object's origin.
 class Sprite : public Asset {
-public:
+  public:
     static constexpr const char* kKind = "sprite";
-    std::string texture;        // the picture's file, relative to the asset root
-    float x = 0, y = 0;         // rectangle in the texture, pixels from the lower-left corner
+    std::string texture;  // the picture's file, relative to the asset root
+    float x = 0, y = 0;   // rectangle in the texture, pixels from the lower-left corner
     float width = 0, height = 0;
-    Vec2 pivot{0.5f, 0.5f};     // normalised within the rectangle
+    Vec2 pivot{0.5f, 0.5f};  // normalised within the rectangle
     float pixelsPerUnit = 100;
     // Sliced drawing keeps these margins (pixels: left, bottom, right, top) unscaled.
     float border[4] = {0, 0, 0, 0};
@@ -40,14 +40,14 @@ public:
 };
 
 class AudioClip : public Asset {
-public:
+  public:
     static constexpr const char* kKind = "audio";
     std::string file;
     float length = 0;  // seconds
 };
 
 class AssetStore {
-public:
+  public:
     // Adds or replaces the asset of this kind and name; returns the stored one.
     template <typename T>
     T& add(std::unique_ptr<T> asset) {
@@ -71,9 +71,8 @@ public:
     }
     size_t count(std::string_view kind) const;
 
-private:
-    std::map<std::string, std::map<std::string, std::unique_ptr<Asset>, std::less<>>,
-             std::less<>>
+  private:
+    std::map<std::string, std::map<std::string, std::unique_ptr<Asset>, std::less<>>, std::less<>>
         byKind_;
 };
 

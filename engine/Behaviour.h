@@ -15,7 +15,7 @@ struct Time;
 class TweenSystem;
 
 class Behaviour : public Component {
-protected:
+  protected:
     // Starts a member coroutine of this behaviour; it runs up to its first wait now. Refused
     // (with a log line) while the object is inactive, since it would stop at once.
     RoutineId startRoutine(Routine routine);

@@ -5,7 +5,9 @@
 
 namespace eng {
 
-float Camera::halfWidth() const { return orthographicSize * engine().screen().aspect(); }
+float Camera::halfWidth() const {
+    return orthographicSize * engine().screen().aspect();
+}
 
 Vec3 Camera::screenToWorldPoint(Vec3 s) const {
     const Screen& screen = engine().screen();

@@ -14,7 +14,7 @@ struct Screen {
 };
 
 class Camera : public Component {
-public:
+  public:
     float orthographicSize = 5;
     Color backgroundColor{0.2f, 0.3f, 0.45f, 1};
 

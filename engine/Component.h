@@ -25,7 +25,7 @@ class Collider;
 class FieldVisitor;
 
 class Component {
-public:
+  public:
     virtual ~Component() = default;
     Component() = default;
     Component(const Component&) = delete;
@@ -48,7 +48,7 @@ public:
     // Lists the fields a scene may set (see Fields.h).
     virtual void declareFields(FieldVisitor&) {}
 
-protected:
+  protected:
     virtual void onCreate() {}
     virtual void onEnable() {}
     virtual void onDisable() {}
@@ -67,7 +67,7 @@ protected:
     virtual void onTransformChanged() {}
     void watchTransform();
 
-private:
+  private:
     friend class Engine;
     friend class GameObject;
     friend class Transform;

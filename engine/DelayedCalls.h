@@ -18,7 +18,7 @@ struct DelayedCallId {
 };
 
 class DelayedCalls {
-public:
+  public:
     explicit DelayedCalls(Engine& engine) : engine_(engine) {}
 
     DelayedCallId add(ComponentId owner, double seconds, std::function<void()> fn);
@@ -29,7 +29,7 @@ public:
     void update(double dt, uint64_t frame);
     void clear() { calls_.clear(); }
 
-private:
+  private:
     struct Call {
         uint64_t id;
         ComponentId owner;

@@ -1,6 +1,7 @@
 // One frame's picture as plain data: what a front end renders, and what tests inspect.
 // World items are in drawing order (back to front) and carry their full world transform, so a
-// front end needs no knowledge of the scene. UI items follow, in screen pixels, in their own back-to-front list.
+// front end needs no knowledge of the scene. UI items follow, in screen pixels, in their own
+// back-to-front list.
 #pragma once
 
 #include <string>

@@ -23,10 +23,14 @@ float evaluateEase(Ease ease, float t) {
     if (t <= 0) return 0;
     if (t >= 1) return 1;
     switch (ease) {
-        case Ease::Linear: return t;
-        case Ease::OutQuad: return -t * (t - 2);
-        case Ease::InBounce: return 1 - outBounce(1 - t);
-        case Ease::OutBounce: return outBounce(t);
+        case Ease::Linear:
+            return t;
+        case Ease::OutQuad:
+            return -t * (t - 2);
+        case Ease::InBounce:
+            return 1 - outBounce(1 - t);
+        case Ease::OutBounce:
+            return outBounce(t);
     }
     return t;
 }

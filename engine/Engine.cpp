@@ -1,7 +1,7 @@
 #include "engine/Engine.h"
 
-#include <cassert>
 #include <cxxabi.h>
+#include <cassert>
 
 namespace eng {
 
@@ -415,8 +415,7 @@ const std::string& Engine::layerName(int index) const {
 
 void Engine::reportHandlerError(ComponentId holderId, std::exception_ptr error) {
     std::string holder = "(engine)";
-    if (Component* c = component(holderId))
-        holder = c->gameObject().path() + " " + c->typeName();
+    if (Component* c = component(holderId)) holder = c->gameObject().path() + " " + c->typeName();
     const std::string frame = " (frame " + std::to_string(time_.frameCount) + ")";
     try {
         std::rethrow_exception(error);

@@ -44,7 +44,7 @@ struct EngineConfig {
 };
 
 class Engine {
-public:
+  public:
     explicit Engine(EngineConfig config = {});
     ~Engine();
     Engine(const Engine&) = delete;
@@ -126,7 +126,7 @@ public:
     ComponentId currentHolder() const { return holder_; }
     void reportHandlerError(ComponentId holder, std::exception_ptr error);
 
-private:
+  private:
     friend class GameObject;
     friend class Transform;
     friend class Component;

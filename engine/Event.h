@@ -17,10 +17,10 @@ namespace eng {
 
 template <typename... Args>
 class Event {
-public:
+  public:
     struct Binding {
         std::function<void(Args...)> fn;
-        const void* object = nullptr;        // identity of a member binding, for -=
+        const void* object = nullptr;         // identity of a member binding, for -=
         std::vector<unsigned char> methodId;  // the member pointer's bytes
     };
 
@@ -87,7 +87,7 @@ public:
             if (!h->removed) h->binding.fn(args...);
     }
 
-private:
+  private:
     struct Entry {
         Binding binding;
         uint64_t token;

@@ -8,7 +8,7 @@ namespace eng {
 class Engine;
 
 class EventSystem {
-public:
+  public:
     explicit EventSystem(Engine& engine) : engine_(engine) {}
 
     bool pointerOverControl() const { return false; }
@@ -16,7 +16,7 @@ public:
     // Runs at the start of each frame, after input, before physics and behaviours.
     void update() {}
 
-private:
+  private:
     [[maybe_unused]] Engine& engine_;
 };
 

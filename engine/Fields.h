@@ -31,8 +31,8 @@ class FieldVisitor;
 struct RefField {
     enum class Kind { Object, Transform, Component };
     Kind kind;
-    ObjectId* objectId = nullptr;        // Object and Transform kinds
-    ComponentId* componentId = nullptr;  // Component kind
+    ObjectId* objectId = nullptr;           // Object and Transform kinds
+    ComponentId* componentId = nullptr;     // Component kind
     const std::type_info* type = nullptr;   // the component type it holds
     bool (*accepts)(Component*) = nullptr;  // true if the component is of that type
 };
@@ -46,7 +46,7 @@ struct AssetField {
 
 // A list field seen through the visitor.
 class ListField {
-public:
+  public:
     virtual ~ListField() = default;
     virtual size_t size() const = 0;
     virtual void resize(size_t n) = 0;
@@ -56,13 +56,15 @@ public:
 
 // A record (a plain struct with declareFields) seen through the visitor.
 class RecordField {
-public:
+  public:
     virtual ~RecordField() = default;
     virtual void visitFields(FieldVisitor& v) = 0;
 };
 
 template <typename T>
-concept HasFields = requires(T& t, FieldVisitor& v) { t.declareFields(v); };
+concept HasFields = requires(T& t, FieldVisitor& v) {
+    t.declareFields(v);
+};
 
 template <typename T>
 concept HasEnumNames = std::is_enum_v<T> && requires(T t) {
@@ -79,7 +81,7 @@ template <typename T, typename A>
 struct IsVector<std::vector<T, A>> : std::true_type {};
 
 class FieldVisitor {
-public:
+  public:
     virtual ~FieldVisitor() = default;
 
     virtual void visit(const char* name, bool& v) = 0;
@@ -105,7 +107,7 @@ namespace detail {
 
 template <typename T>
 class VectorList final : public ListField {
-public:
+  public:
     explicit VectorList(std::vector<T>& v) : v_(v) {}
     size_t size() const override { return v_.size(); }
     void resize(size_t n) override { v_.resize(n); }
@@ -119,17 +121,17 @@ public:
         }
     }
 
-private:
+  private:
     std::vector<T>& v_;
 };
 
 template <typename T>
 class StructRecord final : public RecordField {
-public:
+  public:
     explicit StructRecord(T& t) : t_(t) {}
     void visitFields(FieldVisitor& v) override { t_.declareFields(v); }
 
-private:
+  private:
     T& t_;
 };
 

@@ -9,9 +9,13 @@ GameObject::GameObject(Engine& engine, ObjectId id, std::string name)
 
 GameObject::~GameObject() = default;
 
-const std::string& GameObject::layerName() const { return engine_.layerName(layer_); }
+const std::string& GameObject::layerName() const {
+    return engine_.layerName(layer_);
+}
 
-void GameObject::setLayerName(std::string_view name) { layer_ = engine_.layerIndex(name); }
+void GameObject::setLayerName(std::string_view name) {
+    layer_ = engine_.layerIndex(name);
+}
 
 bool GameObject::activeInHierarchy() const {
     for (const Transform* t = &transform_; t; t = t->parent())

@@ -16,7 +16,7 @@ namespace eng {
 class Engine;
 
 class GameObject {
-public:
+  public:
     GameObject(Engine& engine, ObjectId id, std::string name);
     ~GameObject();
     GameObject(const GameObject&) = delete;
@@ -100,7 +100,7 @@ public:
     template <typename Fn>
     bool visitTree(bool includeInactive, Fn&& fn) const;
 
-private:
+  private:
     friend class Engine;
     friend class Transform;
     friend class Component;

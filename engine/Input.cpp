@@ -4,12 +4,24 @@
 
 namespace eng {
 
-void Input::touchDown(int finger, Vec2 p) { queue_.push_back({Kind::Down, finger, p}); }
-void Input::touchMove(int finger, Vec2 p) { queue_.push_back({Kind::Move, finger, p}); }
-void Input::touchUp(int finger) { queue_.push_back({Kind::Up, finger, {}}); }
-void Input::touchCancel(int finger) { queue_.push_back({Kind::Cancel, finger, {}}); }
-void Input::keyDown(Key key) { keyQueue_.push_back({key, true}); }
-void Input::keyUp(Key key) { keyQueue_.push_back({key, false}); }
+void Input::touchDown(int finger, Vec2 p) {
+    queue_.push_back({Kind::Down, finger, p});
+}
+void Input::touchMove(int finger, Vec2 p) {
+    queue_.push_back({Kind::Move, finger, p});
+}
+void Input::touchUp(int finger) {
+    queue_.push_back({Kind::Up, finger, {}});
+}
+void Input::touchCancel(int finger) {
+    queue_.push_back({Kind::Cancel, finger, {}});
+}
+void Input::keyDown(Key key) {
+    keyQueue_.push_back({key, true});
+}
+void Input::keyUp(Key key) {
+    keyQueue_.push_back({key, false});
+}
 
 void Input::beginFrame() {
     std::erase_if(touches_, [](const Touch& t) {
@@ -53,8 +65,8 @@ void Input::beginFrame() {
     queue_ = std::move(later);
 
     const Touch* first = touches_.empty() ? nullptr : &touches_.front();
-    const bool gone = first && (first->phase == TouchPhase::Ended ||
-                                first->phase == TouchPhase::Canceled);
+    const bool gone =
+        first && (first->phase == TouchPhase::Ended || first->phase == TouchPhase::Canceled);
     pointerDown_ = first && first->phase == TouchPhase::Began;
     pointerUp_ = gone;
     pointerHeld_ = first && !gone;

@@ -25,7 +25,7 @@ struct Touch {
 enum class Key { Escape };
 
 class Input {
-public:
+  public:
     // --- Injection ----------------------------------------------------------------------
     void touchDown(int finger, Vec2 position);
     void touchMove(int finger, Vec2 position);
@@ -55,7 +55,7 @@ public:
     // Called by the engine at the start of each frame.
     void beginFrame();
 
-private:
+  private:
     enum class Kind { Down, Move, Up, Cancel };
     struct Event {
         Kind kind;

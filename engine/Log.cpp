@@ -9,7 +9,9 @@ void Log::write(std::string line) {
     lines_.push_back(std::move(line));
 }
 
-bool Log::contains(std::string_view text) const { return count(text) > 0; }
+bool Log::contains(std::string_view text) const {
+    return count(text) > 0;
+}
 
 size_t Log::count(std::string_view text) const {
     size_t n = 0;

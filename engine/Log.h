@@ -8,7 +8,7 @@
 namespace eng {
 
 class Log {
-public:
+  public:
     void write(std::string line);
     const std::vector<std::string>& lines() const { return lines_; }
     bool contains(std::string_view text) const;
@@ -17,7 +17,7 @@ public:
     // Stderr echo is on by default; tests and tools that read lines() may turn it off.
     void setEcho(bool on) { echo_ = on; }
 
-private:
+  private:
     std::vector<std::string> lines_;
     bool echo_ = true;
 };

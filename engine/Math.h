@@ -39,7 +39,9 @@ struct Vec3 {
     static Vec3 lerp(Vec3 a, Vec3 b, float t) { return a + (b - a) * t; }
 };
 
-inline float dot(Vec3 a, Vec3 b) { return a.x * b.x + a.y * b.y + a.z * b.z; }
+inline float dot(Vec3 a, Vec3 b) {
+    return a.x * b.x + a.y * b.y + a.z * b.z;
+}
 inline Vec3 cross(Vec3 a, Vec3 b) {
     return {a.y * b.z - a.z * b.y, a.z * b.x - a.x * b.z, a.x * b.y - a.y * b.x};
 }
@@ -115,8 +117,7 @@ struct Quat {
         }
         float th = std::acos(d), s = std::sin(th);
         float wa = std::sin((1 - t) * th) / s, wb = std::sin(t * th) / s;
-        return {a.x * wa + b.x * wb, a.y * wa + b.y * wb, a.z * wa + b.z * wb,
-                a.w * wa + b.w * wb};
+        return {a.x * wa + b.x * wb, a.y * wa + b.y * wb, a.z * wa + b.z * wb, a.w * wa + b.w * wb};
     }
 };
 
@@ -172,7 +173,9 @@ struct Mat4 {
     Vec3 transformPoint(Vec3 p) const {
         return column(0) * p.x + column(1) * p.y + column(2) * p.z + column(3);
     }
-    Vec3 transformVector(Vec3 v) const { return column(0) * v.x + column(1) * v.y + column(2) * v.z; }
+    Vec3 transformVector(Vec3 v) const {
+        return column(0) * v.x + column(1) * v.y + column(2) * v.z;
+    }
     friend Mat4 operator*(const Mat4& a, const Mat4& b) {
         Mat4 r;
         for (int c = 0; c < 4; ++c)

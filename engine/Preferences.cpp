@@ -89,9 +89,9 @@ void Preferences::load() {
         values_[line.substr(0, eq)] = value;
     }
     if (skipped > 0)
-        log_.write("Preferences: " + path_ + ":" + std::to_string(firstBad) + ": damaged; skipped " +
-                   std::to_string(skipped) + " line(s), kept " + std::to_string(values_.size()) +
-                   " value(s)");
+        log_.write("Preferences: " + path_ + ":" + std::to_string(firstBad) +
+                   ": damaged; skipped " + std::to_string(skipped) + " line(s), kept " +
+                   std::to_string(values_.size()) + " value(s)");
 }
 
 bool Preferences::save() {

@@ -14,7 +14,7 @@ namespace eng {
 class Log;
 
 class Preferences {
-public:
+  public:
     explicit Preferences(Log& log) : log_(log) {}
 
     // Where the values live; loads them from there (an empty path keeps them in memory only).
@@ -28,7 +28,7 @@ public:
     void deleteKey(const std::string& key);
     void deleteAll();
 
-private:
+  private:
     void load();
     bool save();
     static bool validKey(const std::string& key);

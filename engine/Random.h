@@ -7,7 +7,7 @@
 namespace eng {
 
 class Random {
-public:
+  public:
     explicit Random(uint64_t seed = 1) { setSeed(seed); }
     void setSeed(uint64_t seed);
 
@@ -19,7 +19,7 @@ public:
     float value() { return range(0.0f, 1.0f); }
     uint32_t nextU32();
 
-private:
+  private:
     uint64_t s_[2];
 };
 

@@ -18,12 +18,12 @@ namespace eng {
 
 // Thrown when a missing reference is dereferenced; carries the field's name.
 class MissingReference : public std::exception {
-public:
+  public:
     explicit MissingReference(const char* field) : field_(field ? field : "?") {}
     const char* what() const noexcept override { return field_; }
     const char* field() const { return field_; }
 
-private:
+  private:
     const char* field_;
 };
 
@@ -36,7 +36,7 @@ class Ref {
     static constexpr bool kIsTransform = std::is_same_v<T, Transform>;
     using Id = std::conditional_t<kIsObject || kIsTransform, ObjectId, ComponentId>;
 
-public:
+  public:
     Ref() = default;
     // `field` names the holder's field in diagnostics; it must be a string literal.
     explicit Ref(const char* field) : field_(field) {}
@@ -85,7 +85,7 @@ public:
     friend bool operator==(const Ref& a, const Ref& b) { return a.get() == b.get(); }
     friend bool operator==(const Ref& a, const T* b) { return a.get() == b; }
 
-private:
+  private:
     void set(T* target) {
         if (!target) {
             id_ = {};

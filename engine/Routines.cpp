@@ -36,7 +36,9 @@ void NextFrame::await_suspend(Routine::Handle h) const {
     r.waitFrame = r.scheduler->engine_.time().frameCount;
 }
 
-RoutineScheduler::~RoutineScheduler() { stopAll(); }
+RoutineScheduler::~RoutineScheduler() {
+    stopAll();
+}
 
 RoutineId RoutineScheduler::start(ComponentId owner, Routine routine, uint64_t parent) {
     auto rec = std::make_unique<RoutineRecord>();
@@ -125,7 +127,9 @@ RoutineRecord* RoutineScheduler::find(uint64_t id) const {
     return it->get();
 }
 
-bool RoutineScheduler::isRunning(RoutineId id) const { return find(id.value) != nullptr; }
+bool RoutineScheduler::isRunning(RoutineId id) const {
+    return find(id.value) != nullptr;
+}
 
 size_t RoutineScheduler::activeCount() const {
     size_t n = 0;

@@ -28,7 +28,7 @@ class RoutineScheduler;
 struct RoutineRecord;
 
 class Routine {
-public:
+  public:
     struct promise_type {
         RoutineRecord* record = nullptr;
         std::exception_ptr error;
@@ -59,7 +59,7 @@ public:
     bool await_suspend(Handle parent);
     void await_resume() const noexcept {}
 
-private:
+  private:
     explicit Routine(Handle h) : h_(h) {}
     Handle h_;
 };
@@ -83,8 +83,12 @@ struct NextFrame {
     void await_resume() const noexcept {}
 };
 
-inline WaitSeconds wait(double seconds) { return {seconds}; }
-inline NextFrame nextFrame() { return {}; }
+inline WaitSeconds wait(double seconds) {
+    return {seconds};
+}
+inline NextFrame nextFrame() {
+    return {};
+}
 
 struct RoutineRecord {
     enum class Wait { Running, Seconds, Frame, Child, Done };
@@ -104,7 +108,7 @@ struct RoutineRecord {
 class Engine;
 
 class RoutineScheduler {
-public:
+  public:
     explicit RoutineScheduler(Engine& engine) : engine_(engine) {}
     ~RoutineScheduler();
 
@@ -124,7 +128,7 @@ public:
     size_t activeCount() const;
     bool isRunning(RoutineId id) const;
 
-private:
+  private:
     friend struct WaitSeconds;
     friend struct NextFrame;
     friend class Routine;

@@ -20,7 +20,7 @@ inline constexpr const char* kSortingLayers[] = {"Default", "Character_Layer", "
 int sortingLayerIndex(std::string_view name);
 
 class SpriteRenderer : public Component {
-public:
+  public:
     const Sprite* sprite = nullptr;
     Color color;
     bool flipX = false, flipY = false;

@@ -19,17 +19,17 @@ struct Time {
 
 // Fixed step for tests and the simulator.
 class FixedClock {
-public:
+  public:
     explicit FixedClock(double step = 1.0 / 60.0) : step_(step) {}
     double tick() { return step_; }
 
-private:
+  private:
     double step_;
 };
 
 // Wall clock for front ends; a long stall (debugger, window drag) counts as at most 0.1 s.
 class RealTimeClock {
-public:
+  public:
     double tick() {
         auto now = std::chrono::steady_clock::now();
         double dt = started_ ? std::chrono::duration<double>(now - last_).count() : 1.0 / 60.0;
@@ -38,7 +38,7 @@ public:
         return dt > 0.1 ? 0.1 : dt;
     }
 
-private:
+  private:
     std::chrono::steady_clock::time_point last_;
     bool started_ = false;
 };

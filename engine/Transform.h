@@ -15,7 +15,7 @@ namespace eng {
 class GameObject;
 
 class Transform {
-public:
+  public:
     explicit Transform(GameObject& owner) : owner_(owner) {}
     Transform(const Transform&) = delete;
     Transform& operator=(const Transform&) = delete;
@@ -59,7 +59,7 @@ public:
     const std::vector<ObjectId>& childIds() const { return children_; }
     ObjectId parentId() const { return parent_; }
 
-private:
+  private:
     friend class Engine;
     void markDirty();
 

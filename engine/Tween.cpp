@@ -12,16 +12,15 @@ constexpr double kEpsilon = 1e-9;
 
 // Shake: a run of random offsets around the start value, ending on it.
 class ShakeScaleTween final : public TweenBase {
-public:
-    ShakeScaleTween(GameObject& target, Vec3 strength, int vibrato, float randomness,
-                    bool fadeOut)
+  public:
+    ShakeScaleTween(GameObject& target, Vec3 strength, int vibrato, float randomness, bool fadeOut)
         : target_(target),
           strength_(strength),
           vibrato_(vibrato),
           randomness_(randomness),
           fadeOut_(fadeOut) {}
 
-private:
+  private:
     bool targetAlive() const override {
         GameObject* o = target_.get();
         return o && !o->isDestroying();
@@ -58,7 +57,9 @@ private:
 };
 }  // namespace
 
-TweenBase* TweenHandle::get() const { return system_ ? system_->find(id_) : nullptr; }
+TweenBase* TweenHandle::get() const {
+    return system_ ? system_->find(id_) : nullptr;
+}
 
 TweenHandle& TweenHandle::setDelay(double seconds) {
     if (auto* t = get()) t->delay = seconds;
@@ -91,7 +92,9 @@ void TweenHandle::kill(bool complete) {
             t->finished = true;
     }
 }
-bool TweenHandle::isActive() const { return get() != nullptr; }
+bool TweenHandle::isActive() const {
+    return get() != nullptr;
+}
 
 TweenHandle TweenSystem::add(std::unique_ptr<TweenBase> t, uint32_t serial, double duration) {
     t->id = ++nextId_;
@@ -124,8 +127,8 @@ TweenHandle TweenSystem::scaleTo(Transform& t, Vec3 to, double duration) {
 }
 TweenHandle TweenSystem::shakeScale(Transform& t, double duration, Vec3 strength, int vibrato,
                                     float randomness, bool fadeOut) {
-    auto tw = std::make_unique<ShakeScaleTween>(t.gameObject(), strength, vibrato, randomness,
-                                                fadeOut);
+    auto tw =
+        std::make_unique<ShakeScaleTween>(t.gameObject(), strength, vibrato, randomness, fadeOut);
     TweenHandle h = add(std::move(tw), serialOf(t), duration);
     return h.setEase(Ease::Linear);
 }

@@ -31,17 +31,27 @@ class TweenSystem;
 
 enum class LoopType { Restart, Yoyo };
 
-inline float tweenLerp(float a, float b, float t) { return a + (b - a) * t; }
-inline Vec2 tweenLerp(Vec2 a, Vec2 b, float t) { return a + (b - a) * t; }
-inline Vec3 tweenLerp(Vec3 a, Vec3 b, float t) { return Vec3::lerp(a, b, t); }
-inline Color tweenLerp(Color a, Color b, float t) { return Color::lerp(a, b, t); }
-inline Quat tweenLerp(Quat a, Quat b, float t) { return Quat::slerp(a, b, t); }  // shortest way
+inline float tweenLerp(float a, float b, float t) {
+    return a + (b - a) * t;
+}
+inline Vec2 tweenLerp(Vec2 a, Vec2 b, float t) {
+    return a + (b - a) * t;
+}
+inline Vec3 tweenLerp(Vec3 a, Vec3 b, float t) {
+    return Vec3::lerp(a, b, t);
+}
+inline Color tweenLerp(Color a, Color b, float t) {
+    return Color::lerp(a, b, t);
+}
+inline Quat tweenLerp(Quat a, Quat b, float t) {
+    return Quat::slerp(a, b, t);
+}  // shortest way
 
 class TweenBase {
-public:
+  public:
     virtual ~TweenBase() = default;
 
-protected:
+  protected:
     friend class TweenSystem;
     friend class TweenHandle;
     virtual bool targetAlive() const = 0;
@@ -67,12 +77,12 @@ protected:
 
 template <typename Prop>
 class PropertyTween final : public TweenBase {
-public:
+  public:
     using Target = typename Prop::Target;
     using Value = typename Prop::Value;
     PropertyTween(Target& target, Prop prop, Value end) : target_(target), prop_(prop), to_(end) {}
 
-private:
+  private:
     bool targetAlive() const override {
         Target* t = target_.get();
         if (!t) return false;
@@ -91,7 +101,7 @@ private:
 
 // Chainable settings of a tween just made; harmless once the tween has ended.
 class TweenHandle {
-public:
+  public:
     TweenHandle() = default;
     TweenHandle(TweenSystem* system, uint64_t id) : system_(system), id_(id) {}
 
@@ -105,14 +115,14 @@ public:
     bool isActive() const;
     uint64_t id() const { return id_; }
 
-private:
+  private:
     TweenBase* get() const;
     TweenSystem* system_ = nullptr;
     uint64_t id_ = 0;
 };
 
 class TweenSystem {
-public:
+  public:
     explicit TweenSystem(Engine& engine) : engine_(engine) {}
 
     // Tweens `target`'s property to `end` over `duration` seconds.
@@ -152,7 +162,7 @@ public:
     static uint32_t serialOf(const Transform& t) { return t.gameObject().id().serial; }
     static uint32_t serialOf(const Component& c) { return c.id().serial; }
 
-private:
+  private:
     friend class TweenHandle;
     TweenHandle add(std::unique_ptr<TweenBase> t, uint32_t serial, double duration);
     TweenBase* find(uint64_t id) const;

@@ -22,7 +22,7 @@ struct TypeInfo {
 };
 
 class TypeRegistry {
-public:
+  public:
     static TypeRegistry& global();
 
     template <typename T>
@@ -37,7 +37,7 @@ public:
     const std::string* nameOf(const Component& c) const;
     std::vector<std::string> names() const;
 
-private:
+  private:
     std::map<std::string, TypeInfo, std::less<>> byName_;
     std::map<std::type_index, std::string> byType_;
 };

@@ -72,8 +72,7 @@ ParsedScript parseInputScript(const std::string& text) {
         step.line = lineNo;
         double* slots[] = {&step.a, &step.b};
         for (int i = 0; i < g->numbers; ++i)
-            if (!toNumber(w[1 + i], *slots[i]))
-                return fail("\"" + w[1 + i] + "\" is not a number");
+            if (!toNumber(w[1 + i], *slots[i])) return fail("\"" + w[1 + i] + "\" is not a number");
         if (g->text) step.text = w[1];
 
         if ((g->kind == ScriptStep::Kind::Wait || g->kind == ScriptStep::Kind::TimeScale) &&

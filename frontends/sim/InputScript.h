@@ -22,7 +22,19 @@
 namespace sim {
 
 struct ScriptStep {
-    enum class Kind { Wait, Frames, Down, Move, Up, DownWorld, MoveWorld, Tap, Key, Click, TimeScale };
+    enum class Kind {
+        Wait,
+        Frames,
+        Down,
+        Move,
+        Up,
+        DownWorld,
+        MoveWorld,
+        Tap,
+        Key,
+        Click,
+        TimeScale
+    };
     Kind kind = Kind::Frames;
     double a = 0, b = 0;
     std::string text;  // key or object name

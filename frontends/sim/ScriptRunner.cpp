@@ -37,11 +37,21 @@ std::optional<ScriptError> ScriptRunner::runStep(const ScriptStep& s) {
     eng::Input& in = engine_.input();
     const eng::Vec2 at{static_cast<float>(s.a), static_cast<float>(s.b)};
     switch (s.kind) {
-        case K::Wait: runSeconds(s.a); break;
-        case K::Frames: runFrames(static_cast<long>(s.a)); break;
-        case K::Down: in.touchDown(kFinger, at), runFrames(1); break;
-        case K::Move: in.touchMove(kFinger, at), runFrames(1); break;
-        case K::Up: in.touchUp(kFinger), runFrames(1); break;
+        case K::Wait:
+            runSeconds(s.a);
+            break;
+        case K::Frames:
+            runFrames(static_cast<long>(s.a));
+            break;
+        case K::Down:
+            in.touchDown(kFinger, at), runFrames(1);
+            break;
+        case K::Move:
+            in.touchMove(kFinger, at), runFrames(1);
+            break;
+        case K::Up:
+            in.touchUp(kFinger), runFrames(1);
+            break;
         case K::DownWorld:
         case K::MoveWorld: {
             auto p = worldToScreen(s.a, s.b);
@@ -61,8 +71,11 @@ std::optional<ScriptError> ScriptRunner::runStep(const ScriptStep& s) {
             in.keyDown(eng::Key::Escape), runFrames(1);
             in.keyUp(eng::Key::Escape), runFrames(1);
             break;
-        case K::Click: return ScriptError{s.line, "click is not available yet"};
-        case K::TimeScale: engine_.setTimeScale(s.a); break;
+        case K::Click:
+            return ScriptError{s.line, "click is not available yet"};
+        case K::TimeScale:
+            engine_.setTimeScale(s.a);
+            break;
     }
     return std::nullopt;
 }

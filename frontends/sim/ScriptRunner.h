@@ -10,7 +10,7 @@
 namespace sim {
 
 class ScriptRunner {
-public:
+  public:
     ScriptRunner(eng::Engine& engine, double frameStep) : engine_(engine), step_(frameStep) {}
 
     // Runs every step; stops at the first one that cannot be carried out.
@@ -18,7 +18,7 @@ public:
     void runFrames(long frames);
     void runSeconds(double seconds);
 
-private:
+  private:
     std::optional<ScriptError> runStep(const ScriptStep& s);
     std::optional<eng::Vec2> worldToScreen(double x, double y) const;
 

@@ -1,0 +1,83 @@
+#include "game/core/CameraController.h"
+
+#include "engine/Engine.h"
+#include "engine/Fields.h"
+#include "engine/SpriteRenderer.h"
+#include "game/core/GameManager.h"
+#include "game/core/MainScript.h"
+
+namespace game {
+
+eng::Ref<CameraController> CameraController::instance{"CameraController.instance"};
+bool CameraController::stop = false;
+
+void CameraController::declareFields(eng::FieldVisitor& f) {
+    f("isTouchEnabled", isTouchEnabled);
+    f("minimum_CameraX", minimum_CameraX);
+    f("maximum_CameraX", maximum_CameraX);
+    f("onTouchMove", onTouchMove);
+}
+
+void CameraController::onCreate() {
+    instance = this;
+    isTouchEnabled = true;
+}
+
+void CameraController::onStart() {
+    myCamera = gameObject().getComponent<eng::Camera>();
+    OnSceneChange();
+}
+
+void CameraController::OnSceneChange() {
+    bgTransform = MainScript::instance->bgTransform;
+    SetCameraRelatedSettings();
+}
+
+void CameraController::SetCameraRelatedSettings() {
+    const eng::Screen& screen = engine().screen();
+    const float h = myCamera->orthographicSize * screen.width / screen.height;
+    const float bx = bgTransform->position().x;
+    auto* background = bgTransform->gameObject().getComponent<eng::SpriteRenderer>();
+    const float bw = background ? background->bounds().size().x : 0;
+    minimum_CameraX = bx - bw * 0.5f + h;
+    maximum_CameraX = bx + bw * 0.5f - h;
+}
+
+void CameraController::onUpdate() {
+    const GameManager& gm = GameManager::Instance();
+    if (gm.ForUI || gm.ForMiniGame) return;
+    const eng::Input& in = engine().input();
+    if (in.pointerWentDown())
+        OnTouchBegin(in.pointerPosition());
+    else if (in.pointerWentUp())
+        onTouchMove = false;
+    else if (onTouchMove)
+        OnTouchMoved();
+}
+
+void CameraController::OnTouchBegin(eng::Vec3 mousePosition) {
+    const eng::EventSystem& ui = engine().eventSystem();
+    if (ui.pointerOverControl() || ui.hasSelection() || stop) return;
+    TouchStartingPosition = mousePosition;
+    CameraStartingPostion = transform().position();
+    onTouchMove = true;
+}
+
+void CameraController::OnTouchMoved() {
+    if (stop) return;
+    currentTouchPosition = engine().input().pointerPosition();
+    const float dx = myCamera->screenToWorldPoint(currentTouchPosition).x -
+                     myCamera->screenToWorldPoint(TouchStartingPosition).x;
+    float x = CameraStartingPostion.x - dx;
+    if (x < minimum_CameraX)
+        x = minimum_CameraX;
+    else if (x > maximum_CameraX)
+        x = maximum_CameraX;
+    transform().setPosition({x, transform().position().y, -10});
+}
+
+void CameraController::OnTouchEnded() {
+    onTouchMove = false;
+}
+
+}  // namespace game

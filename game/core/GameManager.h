@@ -1,0 +1,27 @@
+// The process-wide record of plain game flags. Made on first use, never destroyed or reset:
+// scene changes leave its values as they are.
+#pragma once
+
+#include <cstdint>
+
+namespace game {
+
+class GameManager {
+  public:
+    static GameManager& Instance();
+
+    bool CamerMovement = false;
+    bool Tapped = false;
+    // The popup lock: a popup, menu or prompt owns the input, and world handlers do nothing.
+    bool ForUI = false;
+    bool HandlingInstrumentSounds = false;
+    bool ForMiniGame = false;
+    bool ForLift = false;
+    int32_t SelectedLevel = 0;
+    int32_t addcount = 0;
+
+  private:
+    GameManager() = default;
+};
+
+}  // namespace game
