@@ -32,12 +32,26 @@ struct DrawLine {
     int sortingOrder = 0;
 };
 
+// Where a text sits in its box.
+enum class TextAlignment {
+    UpperLeft,
+    UpperCenter,
+    UpperRight,
+    MiddleLeft,
+    MiddleCenter,
+    MiddleRight,
+    LowerLeft,
+    LowerCenter,
+    LowerRight
+};
+
 struct DrawText {
     std::string text;
     Vec2 position;  // screen pixels: centre of the text box
     Vec2 size;      // box in pixels
     float fontSize = 32;
     Color color;
+    TextAlignment alignment = TextAlignment::MiddleCenter;
 };
 
 struct DrawItem {

@@ -1,8 +1,13 @@
 #include "engine/EngineTypes.h"
 
+#include "engine/Button.h"
 #include "engine/Camera.h"
+#include "engine/Canvas.h"
+#include "engine/Image.h"
 #include "engine/SpriteRenderer.h"
+#include "engine/Text.h"
 #include "engine/TypeRegistry.h"
+#include "engine/UiRect.h"
 
 namespace eng {
 
@@ -10,6 +15,11 @@ void registerEngineTypes() {
     TypeRegistry& r = TypeRegistry::global();
     r.add<Camera>("Camera");
     r.add<SpriteRenderer>("SpriteRenderer");
+    r.add<Canvas>("Canvas");
+    r.add<UiRect>("UiRect");
+    r.add<Button>("Button");
+    r.add<Image>("Image");
+    r.add<Text>("Text");
 }
 
 }  // namespace eng

@@ -87,6 +87,22 @@ class Event {
             if (!h->removed) h->binding.fn(args...);
     }
 
+    // Like a raise, but hands each handler to `run` as a callable `void()`, so the caller can
+    // guard each one on its own (button clicks run every listener as its own handler).
+    template <typename Run>
+    void raiseEach(Run&& run, Args... args) {
+        auto snapshot = handlers_;
+        ++raising_;
+        struct Done {
+            Event* e;
+            ~Done() {
+                if (--e->raising_ == 0) e->compact();
+            }
+        } done{this};
+        for (auto& h : snapshot)
+            if (!h->removed) run([&] { h->binding.fn(args...); });
+    }
+
   private:
     struct Entry {
         Binding binding;

@@ -27,6 +27,7 @@
 namespace eng {
 
 class Engine;
+class Image;
 class TweenSystem;
 
 enum class LoopType { Restart, Yoyo };
@@ -145,6 +146,8 @@ class TweenSystem {
     // opposite of the last; fadeOut shrinks the shakes towards the end.
     TweenHandle shakeScale(Transform& t, double duration, Vec3 strength, int vibrato = 10,
                            float randomness = 90, bool fadeOut = true);
+    // A UI image's fill amount (0..1; defined with Image).
+    TweenHandle fillTo(Image& image, float to, double duration);
 
     // Pausing a target holds its tweens where they are (their completions do not run) until
     // play() lets them go on.
