@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "engine/Button.h"
 #include "engine/Camera.h"
 
 namespace sim {
