@@ -1,0 +1,82 @@
+// A tiny play scene built in code for the game's behaviour tests: a 1920 x 1080 screen, a main
+// camera at (0, 0, -10) with orthographic size 5, a background of a chosen width carrying a
+// sprite, and the scene's touch dispatcher. Process-wide flags are reset around each test.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+#include "engine/Camera.h"
+#include "engine/Engine.h"
+#include "engine/SpriteRenderer.h"
+#include "game/core/CameraController.h"
+#include "game/core/GameManager.h"
+#include "game/core/MainScript.h"
+
+namespace gametest {
+
+constexpr double kStep = 1.0 / 60;
+
+inline void resetProcessWideState() {
+    game::GameManager& gm = game::GameManager::Instance();
+    gm.ForUI = gm.ForMiniGame = false;
+    game::CameraController::stop = false;
+}
+
+class GameFixture : public ::testing::Test {
+  protected:
+    eng::Engine engine{quiet()};
+
+    GameFixture() {
+        resetProcessWideState();
+        engine.setScreen({1920, 1080});
+    }
+    ~GameFixture() override { resetProcessWideState(); }
+
+    static eng::EngineConfig quiet() {
+        eng::EngineConfig c;
+        c.echoLog = false;
+        return c;
+    }
+
+    // A plain sprite of width x height world units (at 100 pixels a unit).
+    const eng::Sprite& sprite(const char* name, float width, float height) {
+        auto s = std::make_unique<eng::Sprite>();
+        s->name = name;
+        s->width = width * 100;
+        s->height = height * 100;
+        return engine.assets().add(std::move(s));
+    }
+
+    eng::GameObject& background(float width, float height = 10, float x = 0) {
+        eng::GameObject& bg = engine.createObject("Background");
+        bg.transform().setPosition({x, 0, 0});
+        bg.addComponent<eng::SpriteRenderer>().sprite = &sprite("bg", width, height);
+        return bg;
+    }
+    eng::Camera& camera() {
+        eng::GameObject& cam = engine.createObject("Main Camera");
+        cam.setTag("MainCamera");
+        cam.transform().setPosition({0, 0, -10});
+        return cam.addComponent<eng::Camera>();
+    }
+    game::MainScript& dispatcher(eng::GameObject& bg) {
+        engine.beginBatch();
+        eng::GameObject& o = engine.createObject("Dispatcher");
+        auto& d = o.addComponent<game::MainScript>();
+        d.bgTransform = bg.transform();
+        engine.endBatch();
+        return d;
+    }
+
+    void frame() { engine.step(kStep); }
+    void frames(int n) {
+        for (int i = 0; i < n; ++i) frame();
+    }
+    void down(eng::Vec2 p) { engine.input().touchDown(0, p), frame(); }
+    void move(eng::Vec2 p) { engine.input().touchMove(0, p), frame(); }
+    void up() { engine.input().touchUp(0), frame(); }
+};
+
+}  // namespace gametest

@@ -1,0 +1,93 @@
+#include "game/core/CameraController.h"
+
+#include "GameFixture.h"
+
+namespace {
+
+using game::CameraController;
+
+class CameraControllerTest : public gametest::GameFixture {
+  protected:
+    // Half the view's width at orthographic size 5 on a 16:9 screen.
+    static constexpr float kHalfView = 5.0f * 1920 / 1080;
+    // World units per screen pixel.
+    static constexpr float kUnitsPerPixel = 2 * kHalfView / 1920;
+
+    CameraController& rig(float backgroundWidth, float backgroundX = 0) {
+        eng::GameObject& bg = background(backgroundWidth, 10, backgroundX);
+        dispatcher(bg);
+        eng::Camera& cam = camera();
+        auto& controller = cam.gameObject().addComponent<CameraController>();
+        frame();  // first active: takes the camera and computes the limits
+        return controller;
+    }
+    float cameraX() { return eng::Camera::main(engine)->transform().position().x; }
+};
+
+TEST_F(CameraControllerTest, LimitsKeepTheViewInsideTheBackground) {
+    struct Case {
+        float width, x, min, max;
+    } cases[] = {
+        {60, 0, -30 + kHalfView, 30 - kHalfView},
+        {60, 10, -20 + kHalfView, 40 - kHalfView},
+        {2 * kHalfView, 0, 0, 0},  // exactly one view wide: cannot move
+    };
+    for (const Case& c : cases) {
+        CameraController& cc = rig(c.width, c.x);
+        EXPECT_NEAR(cc.minimum_CameraX, c.min, 1e-4) << c.width;
+        EXPECT_NEAR(cc.maximum_CameraX, c.max, 1e-4) << c.width;
+        for (auto* r : engine.roots()) engine.destroy(*r);
+        frame();
+    }
+}
+
+TEST_F(CameraControllerTest, PanFollowsTheFingerAndClampsAtTheEdge) {
+    rig(60);
+    down({1000, 500});
+    move({800, 500});  // finger left by 200 px: the view moves right
+    EXPECT_NEAR(cameraX(), 200 * kUnitsPerPixel, 1e-4);
+    EXPECT_FLOAT_EQ(eng::Camera::main(engine)->transform().position().z, -10);
+    move({-20000, 500});
+    EXPECT_NEAR(cameraX(), 30 - kHalfView, 1e-4);
+    up();
+    move({1900, 500});  // no pan after the lift
+    EXPECT_NEAR(cameraX(), 30 - kHalfView, 1e-4);
+}
+
+TEST_F(CameraControllerTest, NarrowBackgroundTakesMinimumBelowItAndMaximumOtherwise) {
+    CameraController& cc = rig(10);  // narrower than the 17.8-unit view
+    ASSERT_GT(cc.minimum_CameraX, cc.maximum_CameraX);
+    down({1000, 500});
+    move({1100, 500});  // wants x < 0, below the minimum
+    EXPECT_NEAR(cameraX(), cc.minimum_CameraX, 1e-4);
+    move({500, 500});  // wants x = 4.6, not below the minimum, so above the maximum
+    EXPECT_NEAR(cameraX(), cc.maximum_CameraX, 1e-4);
+}
+
+TEST_F(CameraControllerTest, StopFreezesARunningPanAndBlocksANewOne) {
+    rig(60);
+    down({1000, 500});
+    CameraController::stop = true;  // an object was picked up
+    move({800, 500});
+    EXPECT_FLOAT_EQ(cameraX(), 0);
+    CameraController::stop = false;  // released with the finger still down: jumps to follow
+    move({700, 500});
+    EXPECT_NEAR(cameraX(), 300 * kUnitsPerPixel, 1e-4);
+    up();
+
+    CameraController::stop = true;
+    down({1000, 500});
+    CameraController::stop = false;
+    move({800, 500});
+    EXPECT_NEAR(cameraX(), 300 * kUnitsPerPixel, 1e-4);  // that press never began a pan
+}
+
+TEST_F(CameraControllerTest, PopupLockIgnoresPressesAndMoves) {
+    rig(60);
+    game::GameManager::Instance().ForUI = true;
+    down({1000, 500});
+    move({800, 500});
+    EXPECT_FLOAT_EQ(cameraX(), 0);
+}
+
+}  // namespace
