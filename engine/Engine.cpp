@@ -3,6 +3,8 @@
 #include <cxxabi.h>
 #include <cassert>
 
+#include "engine/RecordingServices.h"
+
 namespace eng {
 
 Engine* Engine::current_ = nullptr;
@@ -31,6 +33,7 @@ Engine::Engine(EngineConfig config)
     assert(current_ == nullptr && "one Engine at a time");
     current_ = this;
     log_.setEcho(config.echoLog);
+    platform_ = std::make_unique<RecordingServices>(log_);
     if (!config.preferences.empty()) preferences_.open(config.preferences);
 }
 
@@ -364,6 +367,7 @@ void Engine::step(double realDeltaTime) {
     time_.time += time_.deltaTime;
     input_.beginFrame();
     eventSystem_.update();
+    platform_->poll();
 
     runStarts();
     runUpdates();
@@ -392,6 +396,11 @@ void Engine::runUpdates() {
         Component* c = component(id);
         if (c && c->live_ && c->started_ && !c->destroying_) call(*c, &Component::onUpdate);
     }
+}
+
+PlatformServices& Engine::setPlatform(std::unique_ptr<PlatformServices> services) {
+    platform_ = services ? std::move(services) : std::make_unique<RecordingServices>(log_);
+    return *platform_;
 }
 
 // ---------------------------------------------------------------------------------------

@@ -6,7 +6,8 @@
 // tweens.
 //
 // A frame (step):
-//   1. time advances (scaled = real × time scale); input turns queued events into phases
+//   1. time advances (scaled = real × time scale); input turns queued events into phases;
+//      the platform services deliver what is due (web answers, the rate prompt's answer)
 //   2. first-active handlers of components not yet started, then frame steps, in scene order
 //   3. delayed calls, then routines, then tweens (each in start order)
 //   4. objects destroyed during the frame are freed
@@ -27,6 +28,7 @@
 #include "engine/GameObject.h"
 #include "engine/Input.h"
 #include "engine/Log.h"
+#include "engine/PlatformServices.h"
 #include "engine/Preferences.h"
 #include "engine/Random.h"
 #include "engine/Ref.h"
@@ -100,6 +102,11 @@ class Engine {
     // The screen the cameras and the UI canvas map to; front ends keep it current.
     const Screen& screen() const { return screen_; }
     void setScreen(Screen s) { screen_ = s; }
+    // The device's services; a RecordingServices unless a front end installed its own.
+    // Installing null puts a fresh RecordingServices back. Requests still pending in the
+    // services replaced are dropped with them; never install from inside a platform callback.
+    PlatformServices& platform() { return *platform_; }
+    PlatformServices& setPlatform(std::unique_ptr<PlatformServices> services);
 
     // Physics layers by name ("Default" is 0); up to 32.
     int layerIndex(std::string_view name);
@@ -178,6 +185,7 @@ class Engine {
     AssetStore assets_;
     Screen screen_;
     EventSystem eventSystem_{*this};
+    std::unique_ptr<PlatformServices> platform_;
 
     std::vector<ObjectSlot> objects_;
     std::vector<uint32_t> freeObjects_;
