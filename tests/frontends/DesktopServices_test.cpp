@@ -1,0 +1,414 @@
+// The desktop services against real things on this machine: a tiny HTTP server on loopback
+// started by the test, real PNG and JPEG bytes, and a stand-in launcher that writes down the
+// argument it was given (no browser is started).
+#include <gtest/gtest.h>
+
+#include <arpa/inet.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
+#include <atomic>
+#include <chrono>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <map>
+#include <memory>
+#include <optional>
+#include <sstream>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include <stb/stb_image_write.h>
+
+#include "engine/Engine.h"
+#include "frontends/common/DesktopServices.h"
+#include "frontends/common/PictureDecoder.h"
+
+namespace {
+
+using eng::DesktopServices;
+
+// --- Helpers -----------------------------------------------------------------------------
+
+eng::EngineConfig quiet() {
+    eng::EngineConfig c;
+    c.echoLog = false;
+    return c;
+}
+
+// 3x2 pixels, each a different colour, so row order and channel order both show.
+eng::Picture samplePicture() {
+    eng::Picture p;
+    p.width = 3;
+    p.height = 2;
+    for (int i = 0; i < 6; ++i)
+        p.rgba.insert(p.rgba.end(), {static_cast<uint8_t>(40 * i), static_cast<uint8_t>(255 - i),
+                                     static_cast<uint8_t>(i * 7), 255});
+    return p;
+}
+
+void appendBytes(void* out, void* data, int size) {
+    static_cast<std::string*>(out)->append(static_cast<const char*>(data), size);
+}
+
+std::string encodePng(const eng::Picture& p) {
+    std::string out;
+    stbi_write_png_to_func(appendBytes, &out, p.width, p.height, 4, p.rgba.data(), p.width * 4);
+    return out;
+}
+
+std::string encodeJpeg(int w, int h) {
+    std::vector<uint8_t> rgb(static_cast<size_t>(w) * h * 3, 128);
+    std::string out;
+    stbi_write_jpg_to_func(appendBytes, &out, w, h, 3, rgb.data(), 90);
+    return out;
+}
+
+// A one-thread HTTP/1.1 server on 127.0.0.1 and an ephemeral port. Each path answers with a
+// fixed status and body; "/hang" reads the request and never answers. Routes are fixed before
+// it starts.
+class LocalServer {
+  public:
+    struct Route {
+        int status = 200;
+        std::string body;
+        bool hang = false;
+    };
+
+    explicit LocalServer(std::map<std::string, Route> routes) : routes_(std::move(routes)) {
+        fd_ = socket(AF_INET, SOCK_STREAM, 0);
+        sockaddr_in addr{};
+        addr.sin_family = AF_INET;
+        addr.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+        addr.sin_port = 0;
+        if (fd_ < 0 || bind(fd_, reinterpret_cast<sockaddr*>(&addr), sizeof addr) != 0 ||
+            listen(fd_, 16) != 0)
+            return;
+        socklen_t len = sizeof addr;
+        getsockname(fd_, reinterpret_cast<sockaddr*>(&addr), &len);
+        port_ = ntohs(addr.sin_port);
+        thread_ = std::thread([this] { serve(); });
+    }
+    ~LocalServer() {
+        stopping_ = true;
+        shutdown(fd_, SHUT_RDWR);  // wakes the blocked accept
+        if (thread_.joinable()) thread_.join();
+        for (int c : held_) close(c);
+        if (fd_ >= 0) close(fd_);
+    }
+    bool running() const { return port_ != 0; }
+    std::string url(const std::string& path) const {
+        return "http://127.0.0.1:" + std::to_string(port_) + path;
+    }
+
+  private:
+    void serve() {
+        while (!stopping_) {
+            const int c = accept(fd_, nullptr, nullptr);
+            if (c < 0) {
+                if (errno == EINTR) continue;
+                return;
+            }
+            std::string request;
+            char buffer[1024];
+            while (request.find("\r\n\r\n") == std::string::npos) {
+                const ssize_t n = recv(c, buffer, sizeof buffer, 0);
+                if (n <= 0) break;
+                request.append(buffer, static_cast<size_t>(n));
+            }
+            std::string path;
+            std::istringstream(request) >> path >> path;  // "GET /path HTTP/1.1"
+            auto it = routes_.find(path);
+            Route route = it == routes_.end() ? Route{404, "not here"} : it->second;
+            if (route.hang) {
+                held_.push_back(c);
+                continue;
+            }
+            std::string reply = "HTTP/1.1 " + std::to_string(route.status) +
+                                " X\r\nContent-Length: " + std::to_string(route.body.size()) +
+                                "\r\nConnection: close\r\n\r\n" + route.body;
+            for (size_t sent = 0; sent < reply.size();) {
+                const ssize_t n = send(c, reply.data() + sent, reply.size() - sent, MSG_NOSIGNAL);
+                if (n <= 0) break;
+                sent += static_cast<size_t>(n);
+            }
+            close(c);
+        }
+    }
+
+    std::map<std::string, Route> routes_;
+    int fd_ = -1;
+    int port_ = 0;
+    std::atomic<bool> stopping_{false};
+    std::vector<int> held_;
+    std::thread thread_;
+};
+
+// Steps frames until done() or a bound: a count of iterations, each waiting on the network at
+// most 20 ms, and a wall-clock cap that only keeps a broken build from hanging.
+bool runUntil(eng::Engine& engine, DesktopServices& services, const std::function<bool()>& done) {
+    const auto cap = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+    for (int i = 0; i < 5000 && std::chrono::steady_clock::now() < cap; ++i) {
+        if (done()) return true;
+        services.waitForNetwork(20);
+        engine.step(1.0 / 60);
+    }
+    return done();
+}
+
+struct DesktopWeb : ::testing::Test {
+    eng::Engine engine{quiet()};
+    eng::DesktopServicesConfig config;
+    LocalServer server{{
+        {"/text", {200, "hello from the server"}},
+        {"/gone", {404, "nothing"}},
+        {"/hang", {200, "", true}},
+        {"/picture.png", {200, encodePng(samplePicture())}},
+        {"/corrupt.png", {200, encodePng(samplePicture()).substr(0, 40)}},
+        {"/big", {200, std::string(5000, 'x')}},
+    }};
+
+    DesktopServices& install() {
+        return dynamic_cast<DesktopServices&>(
+            engine.setPlatform(std::make_unique<DesktopServices>(engine.log(), config)));
+    }
+};
+
+// --- Web requests ------------------------------------------------------------------------
+
+TEST_F(DesktopWeb, TextAnswerArrivesThroughAPollNeverDuringTheRequest) {
+    ASSERT_TRUE(server.running());
+    DesktopServices& services = install();
+    std::optional<eng::WebText> got;
+    services.getText(server.url("/text"), {}, [&](const eng::WebText& r) { got = r; });
+    EXPECT_FALSE(got) << "answered inside getText";
+    ASSERT_TRUE(runUntil(engine, services, [&] { return got.has_value(); }));
+    EXPECT_TRUE(got->ok()) << got->error;
+    EXPECT_EQ(got->status, 200);
+    EXPECT_EQ(got->text, "hello from the server");
+    EXPECT_EQ(services.requestsInFlight(), 0u);
+}
+
+TEST_F(DesktopWeb, ErrorAnswersCarryStatusAndReason) {
+    ASSERT_TRUE(server.running());
+    config.timeoutMs = 300;
+    config.maxResponseBytes = 1000;
+    DesktopServices& services = install();
+    struct Case {
+        std::string path;
+        int status;
+        std::string errorPart;
+    };
+    const std::vector<Case> cases{
+        {"/gone", 404, "HTTP 404"},
+        {"/hang", 0, "timed out"},
+        {"/big", 200, "larger than 1000 bytes"},
+    };
+    std::vector<std::optional<eng::WebText>> got(cases.size());
+    for (size_t i = 0; i < cases.size(); ++i)
+        services.getText(server.url(cases[i].path), {},
+                         [&got, i](const eng::WebText& r) { got[i] = r; });
+    ASSERT_TRUE(runUntil(engine, services, [&] {
+        for (auto& g : got)
+            if (!g) return false;
+        return true;
+    }));
+    for (size_t i = 0; i < cases.size(); ++i) {
+        EXPECT_FALSE(got[i]->ok()) << cases[i].path;
+        EXPECT_EQ(got[i]->status, cases[i].status) << cases[i].path;
+        EXPECT_NE(got[i]->error.find(cases[i].errorPart), std::string::npos)
+            << cases[i].path << ": " << got[i]->error;
+    }
+}
+
+TEST_F(DesktopWeb, PictureDecodesAndBecomesASprite) {
+    ASSERT_TRUE(server.running());
+    DesktopServices& services = install();
+    std::optional<eng::WebPicture> good, corrupt;
+    services.getPicture(server.url("/picture.png"), {},
+                        [&](const eng::WebPicture& r) { good = r; });
+    services.getPicture(server.url("/corrupt.png"), {},
+                        [&](const eng::WebPicture& r) { corrupt = r; });
+    ASSERT_TRUE(runUntil(engine, services, [&] { return good && corrupt; }));
+
+    ASSERT_TRUE(good->ok()) << good->error;
+    EXPECT_EQ(good->picture.rgba, samplePicture().rgba);
+    const eng::Sprite* s =
+        eng::addSpriteFromPixels(engine.assets(), engine.log(), "promo", good->picture);
+    ASSERT_NE(s, nullptr);
+    EXPECT_EQ(s->width, 3);
+    EXPECT_EQ(s->height, 2);
+
+    EXPECT_FALSE(corrupt->ok());
+    EXPECT_EQ(corrupt->status, 200);
+    EXPECT_TRUE(corrupt->picture.rgba.empty());
+    EXPECT_NE(corrupt->error.find("corrupt picture"), std::string::npos) << corrupt->error;
+}
+
+TEST_F(DesktopWeb, RequestOfADestroyedOwnerDeliversNothingAndStops) {
+    ASSERT_TRUE(server.running());
+    DesktopServices& services = install();
+    const eng::ComponentId owner = engine.createObject("Shop").addComponent<eng::Component>().id();
+    bool delivered = false, witness = false;
+    services.getText(server.url("/text"), owner, [&](const eng::WebText&) { delivered = true; });
+    services.getText(server.url("/hang"), owner, [&](const eng::WebText&) { delivered = true; });
+    services.getText(server.url("/text"), {}, [&](const eng::WebText&) { witness = true; });
+    engine.destroy(*engine.component(owner));
+    ASSERT_TRUE(runUntil(engine, services, [&] { return witness; }));
+    ASSERT_TRUE(runUntil(engine, services, [&] { return services.requestsInFlight() == 0; }))
+        << "the hanging request of a destroyed owner kept running";
+    engine.step(1.0 / 60);
+    EXPECT_FALSE(delivered);
+}
+
+TEST_F(DesktopWeb, NonWebAddressFailsOnTheNextPoll) {
+    DesktopServices& services = install();
+    std::vector<std::string> errors;
+    for (const char* url : {"file:///etc/passwd", "ftp://127.0.0.1/x", ""})
+        services.getText(url, {}, [&](const eng::WebText& r) { errors.push_back(r.error); });
+    EXPECT_TRUE(errors.empty());
+    engine.step(1.0 / 60);
+    ASSERT_EQ(errors.size(), 3u);
+    for (const std::string& e : errors)
+        EXPECT_NE(e.find("not an http or https"), std::string::npos);
+}
+
+// --- Pictures ----------------------------------------------------------------------------
+
+TEST(PictureDecoder, DecodesPngAndJpegAndRefusesTheRest) {
+    const std::string png = encodePng(samplePicture());
+    std::string flipped = png;
+    flipped[flipped.size() / 2] = static_cast<char>(flipped[flipped.size() / 2] ^ 0x55);
+    std::string gif = "GIF89a";
+    gif += std::string(40, '\0');
+    struct Case {
+        const char* name;
+        std::string bytes;
+        int width;  // 0: an error is expected
+    };
+    const std::vector<Case> cases{
+        {"png", png, 3},
+        {"jpeg", encodeJpeg(16, 8), 16},
+        {"empty", "", 0},
+        {"png header only", png.substr(0, 8), 0},
+        {"truncated png", png.substr(0, png.size() / 2), 0},
+        {"damaged png", flipped, 0},
+        {"jpeg marker then noise", std::string("\xFF\xD8\xFF") + std::string(64, '\x13'), 0},
+        {"gif", gif, 0},
+        {"text", "<html>not found</html>", 0},
+    };
+    for (const Case& c : cases) {
+        const eng::WebPicture r = eng::decodePicture(c.bytes);
+        if (c.width > 0) {
+            EXPECT_TRUE(r.ok()) << c.name << ": " << r.error;
+            EXPECT_EQ(r.picture.width, c.width) << c.name;
+            EXPECT_TRUE(r.picture.valid()) << c.name;
+        } else {
+            EXPECT_FALSE(r.ok()) << c.name;
+            EXPECT_FALSE(r.error.empty()) << c.name;
+            EXPECT_TRUE(r.picture.rgba.empty()) << c.name;
+        }
+    }
+}
+
+TEST(PictureDecoder, PictureOverTheSideLimitIsRefusedBeforeDecoding) {
+    const eng::WebPicture r = eng::decodePicture(encodeJpeg(16, 8), 10);
+    EXPECT_FALSE(r.ok());
+    EXPECT_NE(r.error.find("16x8"), std::string::npos) << r.error;
+}
+
+// --- Addresses ---------------------------------------------------------------------------
+
+struct DesktopOpen : ::testing::Test {
+    eng::Engine engine{quiet()};
+    std::filesystem::path out = std::filesystem::temp_directory_path() /
+                                ("desktop-open-" + std::to_string(getpid()) + "-" +
+                                 ::testing::UnitTest::GetInstance()->current_test_info()->name());
+    std::filesystem::path canary = out.string() + ".canary";
+
+    void SetUp() override {
+        std::filesystem::remove(out);
+        std::filesystem::remove(canary);
+    }
+    void TearDown() override {
+        std::filesystem::remove(out);
+        std::filesystem::remove(canary);
+    }
+    // A launcher that writes its one argument to `out`: sh -c 'script' OUT ADDRESS, where the
+    // script only ever expands the address inside quotes.
+    DesktopServices& install() {
+        eng::DesktopServicesConfig config;
+        config.launcher = {"sh", "-c", "printf '%s' \"$1\" > \"$0\"", out.string()};
+        return dynamic_cast<DesktopServices&>(
+            engine.setPlatform(std::make_unique<DesktopServices>(engine.log(), config)));
+    }
+    std::string written() {
+        std::ifstream in(out, std::ios::binary);
+        return std::string(std::istreambuf_iterator<char>(in), {});
+    }
+};
+
+TEST_F(DesktopOpen, AddressReachesTheLauncherAsOneUninterpretedArgument) {
+    DesktopServices& services = install();
+    // Were a shell to read it, ${IFS} would become a space and both substitutions would run.
+    const std::string address = "https://example.com/a;b&c|d$(touch${IFS}" + canary.string() +
+                                ")`touch${IFS}" + canary.string() + "`";
+    ASSERT_TRUE(services.openAddress(address));
+    ASSERT_TRUE(runUntil(engine, services, [&] { return services.launchesRunning() == 0; }));
+    EXPECT_EQ(written(), address);
+    EXPECT_FALSE(std::filesystem::exists(canary)) << "part of the address ran as a command";
+}
+
+TEST_F(DesktopOpen, RefusedAddressStartsNothing) {
+    DesktopServices& services = install();
+    for (const char* address :
+         {"file:///etc/passwd", "javascript:alert(1)", "; rm -rf ~", "", "https://x y"}) {
+        engine.log().clear();
+        EXPECT_FALSE(services.openAddress(address)) << address;
+        EXPECT_EQ(engine.log().count("Open address: refused"), 1u) << address;
+    }
+    EXPECT_EQ(services.launchesRunning(), 0u);
+    EXPECT_FALSE(std::filesystem::exists(out));
+}
+
+TEST_F(DesktopOpen, MissingLauncherLogsAndReturnsFalse) {
+    eng::DesktopServicesConfig config;
+    config.launcher = {"no-such-launcher-program"};
+    auto& services = engine.setPlatform(std::make_unique<DesktopServices>(engine.log(), config));
+    EXPECT_FALSE(services.openAddress("https://example.com"));
+    EXPECT_TRUE(engine.log().contains("could not start no-such-launcher-program"));
+}
+
+// --- What a desktop only pretends ---------------------------------------------------------
+
+TEST(DesktopPretend, RatePromptAnswersNotNowOnTheNextPollAndReleasesTheLock) {
+    eng::Engine engine{quiet()};
+    auto& services = engine.setPlatform(std::make_unique<DesktopServices>(engine.log()));
+    std::vector<std::string> events;
+    services.setUiLockHandler([&](bool on) { events.push_back(on ? "lock" : "unlock"); });
+    services.showRatePrompt({}, [&](eng::RateAnswer a) { events.push_back(eng::toString(a)); });
+    EXPECT_EQ(events, std::vector<std::string>{"lock"});
+    engine.step(1.0 / 60);
+    EXPECT_EQ(events, (std::vector<std::string>{"lock", "unlock", "not now"}));
+}
+
+TEST(DesktopPretend, AdvertsAndVibrationLogWhatTheyWouldDo) {
+    eng::Engine engine{quiet()};
+    auto& services = engine.setPlatform(std::make_unique<DesktopServices>(engine.log()));
+    services.initialiseAdverts("app-7");
+    services.showBanner();
+    services.vibrate();
+    services.loadAppOpenAdvert();
+    engine.step(1.0 / 60);
+    EXPECT_TRUE(engine.log().contains("would initialise adverts for app \"app-7\""));
+    EXPECT_TRUE(engine.log().contains("would show the banner advert"));
+    EXPECT_TRUE(engine.log().contains("would vibrate"));
+    EXPECT_FALSE(services.appOpenAdvertLoaded());
+    services.quit();
+    EXPECT_TRUE(services.quitRequested());
+}
+
+}  // namespace
