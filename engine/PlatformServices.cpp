@@ -107,7 +107,7 @@ bool PlatformServices::beginRatePrompt(ComponentId owner, AnswerCallback onAnswe
     prompt_ = PromptState::Shown;
     promptOwner_ = owner;
     promptCallback_ = std::move(onAnswer);
-    if (lockHandler_) run({}, [this] { lockHandler_(true); });
+    raiseLock(true);
     return true;
 }
 
@@ -129,13 +129,20 @@ void PlatformServices::finishRatePrompt(RateAnswer answer) {
     AnswerCallback callback = std::move(promptCallback_);
     promptOwner_ = {};
     promptCallback_ = nullptr;
-    if (lockHandler_) run({}, [this] { lockHandler_(false); });
+    raiseLock(false);
     if (callback && !ownerGone(owner)) run(owner, [&] { callback(answer); });
 }
 
 bool isWebAddress(std::string_view address) {
     return isOpenableAddress(address) &&
            (startsWithScheme(address, "http://") || startsWithScheme(address, "https://"));
+}
+
+void PlatformServices::raiseLock(bool locked) {
+    if (!lockHandler_ || ownerGone(lockOwner_)) return;
+    // A copy, so a handler that installs another handler does not destroy itself mid-call.
+    LockCallback handler = lockHandler_;
+    run(lockOwner_, [&] { handler(locked); });
 }
 
 bool PlatformServices::checkAddress(std::string_view address) {

@@ -93,8 +93,13 @@ class PlatformServices {
     // scripted doubles) call it. Without a prompt up it logs one line and does nothing.
     void answerRatePrompt(RateAnswer answer) { queueRateAnswer(answer, 1); }
     bool ratePromptShown() const { return prompt_ == PromptState::Shown; }
-    // The game's popup lock: true while the prompt is shown. Runs on the main thread only.
-    void setUiLockHandler(LockCallback handler) { lockHandler_ = std::move(handler); }
+    // The game's popup lock: called with true when the prompt shows and false when it is
+    // answered, on the main thread. It runs as a handler of `owner` and stops being called once
+    // the owner is destroyed (an empty owner: always called). One handler at a time.
+    void setUiLockHandler(ComponentId owner, LockCallback handler) {
+        lockOwner_ = owner;
+        lockHandler_ = std::move(handler);
+    }
 
     // --- Device -------------------------------------------------------------------------
     virtual void vibrate() = 0;
@@ -146,6 +151,7 @@ class PlatformServices {
     };
 
     void run(ComponentId owner, const std::function<void()>& fn);
+    void raiseLock(bool locked);
     void finishRatePrompt(RateAnswer answer);
 
     Log& log_;
@@ -153,6 +159,7 @@ class PlatformServices {
     PromptState prompt_ = PromptState::Hidden;
     ComponentId promptOwner_;
     AnswerCallback promptCallback_;
+    ComponentId lockOwner_;
     LockCallback lockHandler_;
 };
 

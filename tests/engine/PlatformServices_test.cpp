@@ -222,7 +222,7 @@ TEST_F(PlatformDelivery, ScriptedFailuresAndMismatchedAnswersGiveErrors) {
 TEST_F(RatePrompt, LockIsHeldWhileShownAndEachAnswerReleasesIt) {
     std::vector<std::string> events;
     engine.platform().setUiLockHandler(
-        [&](bool locked) { events.push_back(locked ? "lock" : "unlock"); });
+        {}, [&](bool locked) { events.push_back(locked ? "lock" : "unlock"); });
     for (RateAnswer answer : {RateAnswer::Send, RateAnswer::NotNow, RateAnswer::Never}) {
         events.clear();
         engine.platform().showRatePrompt(
@@ -254,7 +254,7 @@ TEST_F(RatePrompt, ScriptedAnswerArrivesAfterItsPolls) {
 TEST_F(RatePrompt, SecondShowWhileUpIsRefusedAndNeverAnswered) {
     services.scriptRateAnswer(RateAnswer::Send);
     int locks = 0, first = 0, second = 0;
-    engine.platform().setUiLockHandler([&](bool locked) { locks += locked ? 1 : 0; });
+    engine.platform().setUiLockHandler({}, [&](bool locked) { locks += locked ? 1 : 0; });
     engine.platform().showRatePrompt({}, [&](RateAnswer) { ++first; });
     engine.platform().showRatePrompt({}, [&](RateAnswer) { ++second; });
     EXPECT_TRUE(engine.log().contains("Rate prompt: already shown"));
@@ -267,7 +267,7 @@ TEST_F(RatePrompt, SecondShowWhileUpIsRefusedAndNeverAnswered) {
 
 TEST_F(RatePrompt, DestroyedAskerStillReleasesTheLock) {
     bool locked = false, answered = false;
-    engine.platform().setUiLockHandler([&](bool on) { locked = on; });
+    engine.platform().setUiLockHandler({}, [&](bool on) { locked = on; });
     const ComponentId owner = makeOwner();
     engine.platform().showRatePrompt(owner, [&](RateAnswer) { answered = true; });
     EXPECT_TRUE(locked);
@@ -278,9 +278,25 @@ TEST_F(RatePrompt, DestroyedAskerStillReleasesTheLock) {
     EXPECT_FALSE(answered);
 }
 
+TEST_F(RatePrompt, LockHandlerOfADestroyedHolderIsNotCalled) {
+    int calls = 0;
+    const ComponentId holder = makeOwner("GameManager");
+    engine.platform().setUiLockHandler(holder, [&](bool) { ++calls; });
+    services.scriptRateAnswer(RateAnswer::Send);
+    engine.platform().showRatePrompt({}, [](RateAnswer) {});
+    frame();
+    EXPECT_EQ(calls, 2);
+    engine.destroy(*engine.component(holder));
+    frame();
+    services.scriptRateAnswer(RateAnswer::Send);
+    engine.platform().showRatePrompt({}, [](RateAnswer) {});
+    frame();
+    EXPECT_EQ(calls, 2);
+}
+
 TEST_F(RatePrompt, AnswerWithNoPromptIsIgnoredWithALogLine) {
     bool called = false;
-    engine.platform().setUiLockHandler([&](bool) { called = true; });
+    engine.platform().setUiLockHandler({}, [&](bool) { called = true; });
     engine.platform().answerRatePrompt(RateAnswer::Send);
     frame();
     EXPECT_FALSE(called);

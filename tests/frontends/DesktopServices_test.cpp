@@ -388,7 +388,7 @@ TEST(DesktopPretend, RatePromptAnswersNotNowOnTheNextPollAndReleasesTheLock) {
     eng::Engine engine{quiet()};
     auto& services = engine.setPlatform(std::make_unique<DesktopServices>(engine.log()));
     std::vector<std::string> events;
-    services.setUiLockHandler([&](bool on) { events.push_back(on ? "lock" : "unlock"); });
+    services.setUiLockHandler({}, [&](bool on) { events.push_back(on ? "lock" : "unlock"); });
     services.showRatePrompt({}, [&](eng::RateAnswer a) { events.push_back(eng::toString(a)); });
     EXPECT_EQ(events, std::vector<std::string>{"lock"});
     engine.step(1.0 / 60);
