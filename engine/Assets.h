@@ -48,11 +48,13 @@ class AudioClip : public Asset {
 
 class AssetStore {
   public:
-    // Adds or replaces the asset of this kind and name; returns the stored one.
+    // Adds or replaces the asset of this kind and name; returns the stored one. A replaced
+    // asset stays alive (pointers to it stay valid) until the store goes.
     template <typename T>
     T& add(std::unique_ptr<T> asset) {
         T& ref = *asset;
         auto& slot = byKind_[T::kKind][asset->name];
+        if (slot) retired_.push_back(std::move(slot));
         slot = std::move(asset);
         return ref;
     }
@@ -74,6 +76,7 @@ class AssetStore {
   private:
     std::map<std::string, std::map<std::string, std::unique_ptr<Asset>, std::less<>>, std::less<>>
         byKind_;
+    std::vector<std::unique_ptr<Asset>> retired_;
 };
 
 }  // namespace eng
