@@ -3,6 +3,9 @@
 #include <cassert>
 #include <cxxabi.h>
 
+#include "engine/Animator.h"
+#include "engine/ParticleEffect.h"
+
 namespace eng {
 
 Engine* Engine::current_ = nullptr;
@@ -370,6 +373,9 @@ void Engine::step(double realDeltaTime) {
     delayedCalls_.update(time_.deltaTime, time_.frameCount);
     routines_.update(time_.deltaTime, time_.frameCount);
     tweens_.update(time_.deltaTime, time_.frameCount);
+    Animator::updateAll(*this);
+    ParticleEffect::updateAll(*this);
+    audio_.update(time_.unscaledDeltaTime);
     flushDestroyed();
 }
 

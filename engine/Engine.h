@@ -9,6 +9,7 @@
 //   1. time advances (scaled = real × time scale); input turns queued events into phases
 //   2. first-active handlers of components not yet started, then frame steps, in scene order
 //   3. delayed calls, then routines, then tweens (each in start order)
+//      then animators and particle effects (scaled time), then audio voices (real time)
 //   4. objects destroyed during the frame are freed
 #pragma once
 
@@ -20,6 +21,7 @@
 #include <vector>
 
 #include "engine/Assets.h"
+#include "engine/AudioMixer.h"
 #include "engine/Camera.h"
 #include "engine/Component.h"
 #include "engine/DelayedCalls.h"
@@ -97,6 +99,8 @@ public:
     Input& input() { return input_; }
     AssetStore& assets() { return assets_; }
     EventSystem& eventSystem() { return eventSystem_; }
+    // Every play, stop and one-shot of the audio sources, and the voices sounding now.
+    AudioMixer& audio() { return audio_; }
     // The screen the cameras and the UI canvas map to; front ends keep it current.
     const Screen& screen() const { return screen_; }
     void setScreen(Screen s) { screen_ = s; }
@@ -178,6 +182,7 @@ private:
     AssetStore assets_;
     Screen screen_;
     EventSystem eventSystem_{*this};
+    AudioMixer audio_{*this};
 
     std::vector<ObjectSlot> objects_;
     std::vector<uint32_t> freeObjects_;

@@ -28,6 +28,7 @@ namespace eng {
 
 class Engine;
 class TweenSystem;
+class SpriteRenderer;
 
 enum class LoopType { Restart, Yoyo };
 
@@ -135,6 +136,13 @@ public:
     // opposite of the last; fadeOut shrinks the shakes towards the end.
     TweenHandle shakeScale(Transform& t, double duration, Vec3 strength, int vibrato = 10,
                            float randomness = 90, bool fadeOut = true);
+
+    // The sprite tweens (defined in SpriteRenderer.cpp); they are keyed by the renderer, so
+    // pause / kill them with serialOf(renderer).
+    TweenHandle colorTo(SpriteRenderer& r, Color to, double duration);
+    TweenHandle fadeTo(SpriteRenderer& r, float alpha, double duration);
+    // The sliced draw size, in local units.
+    TweenHandle sizeTo(SpriteRenderer& r, Vec2 to, double duration);
 
     // Pausing a target holds its tweens where they are (their completions do not run) until
     // play() lets them go on.
