@@ -21,21 +21,27 @@ protected:
         // "Hop": the object rises 2 units over a second while its "Face/Eyes" child blinks
         // open at 0.5 s and its colour fades from white to red.
         AnimationClip& hop = clip("Hop", 1, true);
-        hop.tracks.push_back({"", AnimationProperty::LocalPosition,
-                              {AnimationKey::at(0, Vec3{0, 0, 0}), AnimationKey::at(1, Vec3{0, 2, 0})}});
-        hop.tracks.push_back({"Face/Eyes", AnimationProperty::Sprite,
+        hop.tracks.push_back(
+            {"",
+             AnimationProperty::LocalPosition,
+             {AnimationKey::at(0, Vec3{0, 0, 0}), AnimationKey::at(1, Vec3{0, 2, 0})}});
+        hop.tracks.push_back({"Face/Eyes",
+                              AnimationProperty::Sprite,
                               {AnimationKey::at(0, closed), AnimationKey::at(0.5f, open)}});
-        hop.tracks.push_back({"Face/Eyes", AnimationProperty::Color,
-                              {AnimationKey::at(0, Color{1, 1, 1, 1}),
-                               AnimationKey::at(1, Color{1, 0, 0, 1})}});
+        hop.tracks.push_back(
+            {"Face/Eyes",
+             AnimationProperty::Color,
+             {AnimationKey::at(0, Color{1, 1, 1, 1}), AnimationKey::at(1, Color{1, 0, 0, 1})}});
         // "Spin": one full turn about z over 2 s, then holds.
         AnimationClip& spin = clip("Spin", 2, false);
-        spin.tracks.push_back({"", AnimationProperty::LocalEulerAngles,
-                               {AnimationKey::at(0, Vec3{0, 0, 0}),
-                                AnimationKey::at(2, Vec3{0, 0, 360})}});
-        spin.tracks.push_back({"", AnimationProperty::LocalScale,
-                               {AnimationKey::at(1, Vec3{1, 1, 1}),
-                                AnimationKey::at(2, Vec3{3, 3, 1})}});
+        spin.tracks.push_back(
+            {"",
+             AnimationProperty::LocalEulerAngles,
+             {AnimationKey::at(0, Vec3{0, 0, 0}), AnimationKey::at(2, Vec3{0, 0, 360})}});
+        spin.tracks.push_back(
+            {"",
+             AnimationProperty::LocalScale,
+             {AnimationKey::at(1, Vec3{1, 1, 1}), AnimationKey::at(2, Vec3{3, 3, 1})}});
 
         auto c = std::make_unique<AnimatorController>();
         c->name = "Frog";
@@ -109,7 +115,7 @@ TEST_F(AnimatorTest, ClipThatDoesNotLoopHoldsItsLastPose) {
     animator->play("Idle");
     steps(60);
     EXPECT_NEAR(frog->transform().localEulerAngles().z, 180, 1e-2f);  // interpolated per angle
-    EXPECT_NEAR(frog->transform().localScale().x, 1, 1e-4f);  // before the first scale key
+    EXPECT_NEAR(frog->transform().localScale().x, 1, 1e-4f);          // before the first scale key
     steps(120);
     EXPECT_NEAR(frog->transform().localScale().x, 3, 1e-4f);
     EXPECT_NEAR(frog->transform().localEulerAngles().z, 0, 1e-2f);  // 360 reads as 0

@@ -42,8 +42,8 @@ protected:
         corner = &e.assets().add(std::move(p));
     }
 
-    SpriteRenderer& sprite(const char* name, Vec3 at, const char* layer = "Default",
-                           int order = 0, Transform* parent = nullptr) {
+    SpriteRenderer& sprite(const char* name, Vec3 at, const char* layer = "Default", int order = 0,
+                           Transform* parent = nullptr) {
         GameObject& o = e.createObject(name, parent);
         o.transform().setLocalPosition(at);
         auto& r = o.addComponent<SpriteRenderer>();
@@ -76,14 +76,14 @@ TEST_F(DrawListTest, DrawsBackToFrontByLayerThenOrderThenSceneOrder) {
         int order;
     };
     const Case cases[] = {
-        {"Drag_Layer", 0},       // 0
-        {"Character_Layer", 5},  // 1
-        {"Default", 10},         // 2
-        {"Character_Layer", -3}, // 3
-        {"Default", 10},         // 4: ties with 2, later in scene order, so in front
-        {"Unknown_Layer", 0},    // 5: sorts as Default
-        {"Character_Layer", 5},  // 6: ties with 1
-        {"Default", -100},       // 7
+        {"Drag_Layer", 0},        // 0
+        {"Character_Layer", 5},   // 1
+        {"Default", 10},          // 2
+        {"Character_Layer", -3},  // 3
+        {"Default", 10},          // 4: ties with 2, later in scene order, so in front
+        {"Unknown_Layer", 0},     // 5: sorts as Default
+        {"Character_Layer", 5},   // 6: ties with 1
+        {"Default", -100},        // 7
     };
     for (size_t i = 0; i < std::size(cases); ++i)
         sprite("s", {static_cast<float>(i), 0, 0}, cases[i].layer, cases[i].order);
@@ -152,16 +152,70 @@ TEST_F(DrawListTest, BoundsCoverWhatIsDrawn) {
         Vec3 min, max;
     };
     const Case cases[] = {
-        {"simple", false, DrawMode::Simple, {}, false, false, {1, 1, 1}, {}, {-.5f, -.5f}, {.5f, .5f}},
-        {"off-centre pivot", true, DrawMode::Simple, {}, false, false, {1, 1, 1}, {}, {0, 0}, {2, 1}},
-        {"sliced", true, DrawMode::Sliced, {3, 0.5f}, false, false, {1, 1, 1}, {}, {0, 0}, {3, .5f}},
+        {"simple",
+         false,
+         DrawMode::Simple,
+         {},
+         false,
+         false,
+         {1, 1, 1},
+         {},
+         {-.5f, -.5f},
+         {.5f, .5f}},
+        {"off-centre pivot",
+         true,
+         DrawMode::Simple,
+         {},
+         false,
+         false,
+         {1, 1, 1},
+         {},
+         {0, 0},
+         {2, 1}},
+        {"sliced",
+         true,
+         DrawMode::Sliced,
+         {3, 0.5f},
+         false,
+         false,
+         {1, 1, 1},
+         {},
+         {0, 0},
+         {3, .5f}},
         {"flipped x", true, DrawMode::Simple, {}, true, false, {1, 1, 1}, {}, {-2, 0}, {0, 1}},
         {"flipped both", true, DrawMode::Simple, {}, true, true, {1, 1, 1}, {}, {-2, -1}, {0, 0}},
         {"scaled", true, DrawMode::Simple, {}, false, false, {2, 3, 1}, {}, {0, 0}, {4, 3}},
-        {"mirrored by scale", true, DrawMode::Simple, {}, false, false, {-1, 1, 1}, {}, {-2, 0}, {0, 1}},
-        {"turned a quarter", true, DrawMode::Simple, {}, false, false, {1, 1, 1}, {0, 0, 90}, {-1, 0}, {0, 2}},
+        {"mirrored by scale",
+         true,
+         DrawMode::Simple,
+         {},
+         false,
+         false,
+         {-1, 1, 1},
+         {},
+         {-2, 0},
+         {0, 1}},
+        {"turned a quarter",
+         true,
+         DrawMode::Simple,
+         {},
+         false,
+         false,
+         {1, 1, 1},
+         {0, 0, 90},
+         {-1, 0},
+         {0, 2}},
         // Turned about the vertical axis the picture narrows (and tilts in depth).
-        {"turned about y", false, DrawMode::Simple, {}, false, false, {1, 1, 1}, {0, 60, 0}, {-.25f, -.5f}, {.25f, .5f}},
+        {"turned about y",
+         false,
+         DrawMode::Simple,
+         {},
+         false,
+         false,
+         {1, 1, 1},
+         {0, 60, 0},
+         {-.25f, -.5f},
+         {.25f, .5f}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
