@@ -140,104 +140,57 @@ TEST_F(DrawListTest, QuadCarriesTheFullWorldTransform) {
     expectNear(q.worldBounds().size(), {2, 2, 0});
 }
 
-// A renderer's bounds and its quad's world box agree, for every way of drawing.
+// A renderer's bounds and its quad's world box agree, for every way of drawing. The renderer
+// sits at (10, 20); "box" is 1 × 1 around its centre, "corner" 2 × 1 from its lower-left corner.
 TEST_F(DrawListTest, BoundsCoverWhatIsDrawn) {
+    using Setup = void (*)(SpriteRenderer&, const Sprite* corner);
     struct Case {
         const char* what;
-        bool useCorner;
-        DrawMode mode;
-        Vec2 size;
-        bool flipX, flipY;
-        Vec3 scale, euler;
-        Vec3 min, max;
+        Setup setup;
+        Vec2 min, max;  // relative to the object
     };
+    // clang-format off
     const Case cases[] = {
-        {"simple",
-         false,
-         DrawMode::Simple,
-         {},
-         false,
-         false,
-         {1, 1, 1},
-         {},
-         {-.5f, -.5f},
-         {.5f, .5f}},
-        {"off-centre pivot",
-         true,
-         DrawMode::Simple,
-         {},
-         false,
-         false,
-         {1, 1, 1},
-         {},
-         {0, 0},
-         {2, 1}},
-        {"sliced",
-         true,
-         DrawMode::Sliced,
-         {3, 0.5f},
-         false,
-         false,
-         {1, 1, 1},
-         {},
-         {0, 0},
-         {3, .5f}},
-        {"flipped x", true, DrawMode::Simple, {}, true, false, {1, 1, 1}, {}, {-2, 0}, {0, 1}},
-        {"flipped both", true, DrawMode::Simple, {}, true, true, {1, 1, 1}, {}, {-2, -1}, {0, 0}},
-        {"scaled", true, DrawMode::Simple, {}, false, false, {2, 3, 1}, {}, {0, 0}, {4, 3}},
-        {"mirrored by scale",
-         true,
-         DrawMode::Simple,
-         {},
-         false,
-         false,
-         {-1, 1, 1},
-         {},
-         {-2, 0},
-         {0, 1}},
-        {"turned a quarter",
-         true,
-         DrawMode::Simple,
-         {},
-         false,
-         false,
-         {1, 1, 1},
-         {0, 0, 90},
-         {-1, 0},
-         {0, 2}},
+        {"simple", [](SpriteRenderer&, const Sprite*) {}, {-.5f, -.5f}, {.5f, .5f}},
+        {"off-centre pivot", [](SpriteRenderer& r, const Sprite* c) { r.sprite = c; },
+         {0, 0}, {2, 1}},
+        {"sliced", [](SpriteRenderer& r, const Sprite* c) {
+             r.sprite = c; r.drawMode = DrawMode::Sliced; r.size = {3, 0.5f}; },
+         {0, 0}, {3, .5f}},
+        {"flipped x", [](SpriteRenderer& r, const Sprite* c) { r.sprite = c; r.flipX = true; },
+         {-2, 0}, {0, 1}},
+        {"flipped both", [](SpriteRenderer& r, const Sprite* c) {
+             r.sprite = c; r.flipX = r.flipY = true; },
+         {-2, -1}, {0, 0}},
+        {"scaled", [](SpriteRenderer& r, const Sprite* c) {
+             r.sprite = c; r.transform().setLocalScale({2, 3, 1}); },
+         {0, 0}, {4, 3}},
+        {"mirrored by scale", [](SpriteRenderer& r, const Sprite* c) {
+             r.sprite = c; r.transform().setLocalScale({-1, 1, 1}); },
+         {-2, 0}, {0, 1}},
+        {"turned a quarter", [](SpriteRenderer& r, const Sprite* c) {
+             r.sprite = c; r.transform().setLocalEulerAngles({0, 0, 90}); },
+         {-1, 0}, {0, 2}},
         // Turned about the vertical axis the picture narrows (and tilts in depth).
-        {"turned about y",
-         false,
-         DrawMode::Simple,
-         {},
-         false,
-         false,
-         {1, 1, 1},
-         {0, 60, 0},
-         {-.25f, -.5f},
-         {.25f, .5f}},
+        {"turned about y", [](SpriteRenderer& r, const Sprite*) {
+             r.transform().setLocalEulerAngles({0, 60, 0}); },
+         {-.25f, -.5f}, {.25f, .5f}},
     };
+    // clang-format on
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         SpriteRenderer& r = sprite(c.what, {10, 20, 0});
-        r.sprite = c.useCorner ? corner : box;
-        r.drawMode = c.mode;
-        r.size = c.size;
-        r.flipX = c.flipX;
-        r.flipY = c.flipY;
-        r.transform().setLocalScale(c.scale);
-        r.transform().setLocalEulerAngles(c.euler);
-        const Vec3 at{10, 20, 0};
+        c.setup(r, corner);
         const Bounds b = r.bounds();
-        EXPECT_NEAR(b.min().x, at.x + c.min.x, 1e-4f);
-        EXPECT_NEAR(b.min().y, at.y + c.min.y, 1e-4f);
-        EXPECT_NEAR(b.max().x, at.x + c.max.x, 1e-4f);
-        EXPECT_NEAR(b.max().y, at.y + c.max.y, 1e-4f);
+        EXPECT_NEAR(b.min().x, 10 + c.min.x, 1e-4f);
+        EXPECT_NEAR(b.min().y, 20 + c.min.y, 1e-4f);
+        EXPECT_NEAR(b.max().x, 10 + c.max.x, 1e-4f);
+        EXPECT_NEAR(b.max().y, 20 + c.max.y, 1e-4f);
 
         buildDrawList(e, list);
         ASSERT_EQ(list.world.size(), 1u);
         const DrawQuad& q = list.quads[list.world[0].index];
-        EXPECT_EQ(q.sliced, c.mode == DrawMode::Sliced);
+        EXPECT_EQ(q.sliced, r.drawMode == DrawMode::Sliced);
         expectNear(q.worldBounds().min(), b.min());
         expectNear(q.worldBounds().max(), b.max());
         e.destroy(r.gameObject());
