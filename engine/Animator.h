@@ -1,6 +1,7 @@
 // Plays the states of an AnimatorController on its object: each frame (after the tweens) it
 // advances the current state by the scaled time × speed and poses the object and its
-// descendants from the state's clip. A looping clip wraps; any other holds its last pose.
+// descendants from the state's clip. A looping clip wraps; any other holds its last pose. The
+// pose is written every frame, after the tweens, so it wins over a tween of the same property.
 //
 // The animator enters its controller's default state when it first runs. play() switches to a
 // state by name; a state played during a frame starts counting on the next one, as tweens do.

@@ -4,8 +4,9 @@
 //
 // The engine plays nothing itself. A voice that does not loop ends after its clip's length of
 // unscaled time (a pause of the game's clock does not hold sound), counted from the frame after
-// the one it started in; a looping voice sounds until it is stopped. Clip pointers stay valid
-// for the Engine's lifetime (assets live as long as it).
+// the one it started in (a clip of no length ends on the next frame); a looping voice sounds
+// until it is stopped. Clip pointers stay valid for the Engine's lifetime (assets live as long
+// as it).
 #pragma once
 
 #include <cstdint>
