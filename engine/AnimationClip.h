@@ -60,7 +60,7 @@ struct AnimationTrack {
 };
 
 class AnimationClip : public Asset {
-public:
+  public:
     static constexpr const char* kKind = "animation";
     float length = 1;  // seconds
     bool loop = false;

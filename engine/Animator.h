@@ -26,7 +26,7 @@ class Engine;
 class GameObject;
 
 class Animator : public Component {
-public:
+  public:
     const AnimatorController* controller = nullptr;
     float speed = 1;
 
@@ -49,10 +49,10 @@ public:
 
     void declareFields(FieldVisitor& f) override;
 
-protected:
+  protected:
     void onEnable() override;
 
-private:
+  private:
     // Where a track's values go: the object and, for colour and sprite tracks, its renderer.
     struct Binding {
         ObjectId object;

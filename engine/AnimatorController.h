@@ -28,7 +28,7 @@ struct AnimatorState {
 };
 
 class AnimatorController : public Asset {
-public:
+  public:
     static constexpr const char* kKind = "animator";
     std::vector<AnimatorState> states;
     // Entered when the animator first runs; empty means the first state.

@@ -46,7 +46,7 @@ struct AudioVoice {
 };
 
 class AudioMixer {
-public:
+  public:
     explicit AudioMixer(Engine& engine) : engine_(engine) {}
 
     // Everything recorded since the last takeEvents() (or clear()), oldest first.
@@ -73,7 +73,7 @@ public:
     // source's own voice to the source's volume; Engine::step calls it once a frame.
     void update(double unscaledDeltaTime);
 
-private:
+  private:
     void record(SoundEvent::Kind kind, const AudioVoice& v);
 
     Engine& engine_;

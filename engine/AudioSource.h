@@ -14,7 +14,7 @@
 namespace eng {
 
 class AudioSource : public Component {
-public:
+  public:
     const AudioClip* clip = nullptr;
     float volume = 1;  // 0..1; the source's own voice follows it while it sounds
     bool loop = false;
@@ -29,11 +29,11 @@ public:
 
     void declareFields(FieldVisitor& f) override;
 
-protected:
+  protected:
     void onEnable() override;
     void onDisable() override;
 
-private:
+  private:
     bool awoken_ = false;
 };
 

@@ -25,7 +25,7 @@ uint64_t sortKey(int layer, int order, size_t sequence) {
 }
 
 class Builder {
-public:
+  public:
     explicit Builder(DrawList& list) : list_(list) {}
 
     void sprite(const SpriteRenderer& r) {
@@ -80,7 +80,7 @@ public:
             list_.world.push_back(list_.unsorted[key & kSequenceMask]);
     }
 
-private:
+  private:
     void add(DrawItem::Kind kind, size_t index, int layer, int order) {
         list_.sortKeys.push_back(sortKey(layer, order, list_.unsorted.size()));
         list_.unsorted.push_back({kind, index});

@@ -11,7 +11,7 @@
 namespace eng {
 
 class LineRenderer : public Component {
-public:
+  public:
     std::vector<Vec3> points;
     // Points are world positions; when false they are in the object's local space and move,
     // turn and scale with it.

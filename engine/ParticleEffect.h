@@ -27,7 +27,7 @@ namespace eng {
 class Engine;
 
 class ParticleEffect : public Component {
-public:
+  public:
     struct Particle {
         Vec3 position;  // in the simulation space
         Vec3 velocity;  // units per second
@@ -77,11 +77,11 @@ public:
 
     void declareFields(FieldVisitor& f) override;
 
-protected:
+  protected:
     void onEnable() override;
     void onDisable() override;
 
-private:
+  private:
     void advance(double dt);
     void emit(int count);
 

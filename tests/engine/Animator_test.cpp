@@ -13,7 +13,7 @@ namespace {
 constexpr double kDt = 1.0 / 60;
 
 class AnimatorTest : public ::testing::Test {
-protected:
+  protected:
     AnimatorTest() {
         closed = sprite("eyes/closed");
         open = sprite("eyes/open");
@@ -136,11 +136,11 @@ TEST_F(AnimatorTest, PlayFromANormalizedTimeAndStateSpeed) {
 
 // Restarts the animator's "Hop" from its frame step on the frame it is told.
 class Replayer : public Component {
-public:
+  public:
     uint64_t atFrame = 0;
     Ref<Animator> animator;
 
-protected:
+  protected:
     void onUpdate() override {
         if (engine().time().frameCount == atFrame) animator->play("Hop");
     }

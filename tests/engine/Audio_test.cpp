@@ -13,7 +13,7 @@ constexpr double kDt = 1.0 / 60;
 using Kind = SoundEvent::Kind;
 
 class AudioTest : public ::testing::Test {
-protected:
+  protected:
     AudioTest() {
         pop = clip("pop", 0.5f);
         splash = clip("splash", 1);
@@ -103,11 +103,11 @@ TEST_F(AudioTest, PlayThatDoesNotLoopEndsAfterItsLengthOfRealTime) {
 
 // Plays its source from its frame step on the frame it is told.
 class Player : public Component {
-public:
+  public:
     uint64_t atFrame = 0;
     Ref<AudioSource> source;
 
-protected:
+  protected:
     void onUpdate() override {
         if (engine().time().frameCount == atFrame) source->play();
     }

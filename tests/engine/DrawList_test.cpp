@@ -27,7 +27,7 @@ void expectNear(Vec3 a, Vec3 b, float eps = 1e-4f) {
 }
 
 class DrawListTest : public ::testing::Test {
-protected:
+  protected:
     DrawListTest() {
         auto s = std::make_unique<Sprite>();
         s->name = "box";

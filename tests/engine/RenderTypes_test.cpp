@@ -18,7 +18,7 @@ namespace {
 // Collects "name" for plain fields, "name:kind" for assets, and descends into every record and
 // list element (lists are grown to one element so their element fields show).
 class NameCollector final : public FieldVisitor {
-public:
+  public:
     std::vector<std::string> names;
     bool has(const std::string& n) const {
         return std::find(names.begin(), names.end(), n) != names.end();
@@ -49,7 +49,7 @@ public:
         r.visitFields(*this);
     }
 
-private:
+  private:
     void add(std::string n) {
         if (n != "[0]") names.push_back(prefix_ + n);
     }
