@@ -4,6 +4,8 @@
 // back-to-front list.
 #pragma once
 
+#include <algorithm>
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -22,6 +24,20 @@ struct DrawQuad {
     float fill = 1;  // horizontal fill amount for UI images, 0..1
     int sortingLayer = 0;
     int sortingOrder = 0;
+
+    // The box the quad covers after its transform (world units, or pixels for UI).
+    Bounds worldBounds() const {
+        Vec3 lo = local.min(), hi = local.max();
+        Vec3 c[4] = {
+            {lo.x, lo.y, lo.z}, {hi.x, lo.y, lo.z}, {lo.x, hi.y, lo.z}, {hi.x, hi.y, lo.z}};
+        Vec3 wlo = transform.transformPoint(c[0]), whi = wlo;
+        for (const Vec3& p : c) {
+            Vec3 w = transform.transformPoint(p);
+            wlo = {std::min(wlo.x, w.x), std::min(wlo.y, w.y), std::min(wlo.z, w.z)};
+            whi = {std::max(whi.x, w.x), std::max(whi.y, w.y), std::max(whi.z, w.z)};
+        }
+        return Bounds::fromMinMax(wlo, whi);
+    }
 };
 
 struct DrawLine {
@@ -73,6 +89,10 @@ struct DrawList {
     std::vector<DrawItem> world;  // world space, back to front
     std::vector<DrawItem> ui;     // screen space, back to front, drawn over the world
     void clear() { *this = DrawList{}; }
+
+    // Scratch that buildDrawList keeps from frame to frame so steady frames allocate nothing.
+    std::vector<uint64_t> sortKeys;
+    std::vector<DrawItem> unsorted;
 };
 
 }  // namespace eng

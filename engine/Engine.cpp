@@ -5,6 +5,9 @@
 
 #include "engine/RecordingServices.h"
 
+#include "engine/Animator.h"
+#include "engine/ParticleEffect.h"
+
 namespace eng {
 
 Engine* Engine::current_ = nullptr;
@@ -374,6 +377,9 @@ void Engine::step(double realDeltaTime) {
     delayedCalls_.update(time_.deltaTime, time_.frameCount);
     routines_.update(time_.deltaTime, time_.frameCount);
     tweens_.update(time_.deltaTime, time_.frameCount);
+    Animator::updateAll(*this);
+    ParticleEffect::updateAll(*this);
+    audio_.update(time_.unscaledDeltaTime);
     flushDestroyed();
 }
 

@@ -10,6 +10,7 @@
 //      the platform services deliver what is due (web answers, the rate prompt's answer)
 //   2. first-active handlers of components not yet started, then frame steps, in scene order
 //   3. delayed calls, then routines, then tweens (each in start order)
+//      then animators and particle effects (scaled time), then audio voices (real time)
 //   4. objects destroyed during the frame are freed
 #pragma once
 
@@ -21,6 +22,7 @@
 #include <vector>
 
 #include "engine/Assets.h"
+#include "engine/AudioMixer.h"
 #include "engine/Camera.h"
 #include "engine/Component.h"
 #include "engine/DelayedCalls.h"
@@ -99,6 +101,8 @@ class Engine {
     Input& input() { return input_; }
     AssetStore& assets() { return assets_; }
     EventSystem& eventSystem() { return eventSystem_; }
+    // Every play, stop and one-shot of the audio sources, and the voices sounding now.
+    AudioMixer& audio() { return audio_; }
     // The screen the cameras and the UI canvas map to; front ends keep it current.
     const Screen& screen() const { return screen_; }
     void setScreen(Screen s) { screen_ = s; }
@@ -186,6 +190,7 @@ class Engine {
     Screen screen_;
     EventSystem eventSystem_{*this};
     std::unique_ptr<PlatformServices> platform_;
+    AudioMixer audio_{*this};
 
     std::vector<ObjectSlot> objects_;
     std::vector<uint32_t> freeObjects_;

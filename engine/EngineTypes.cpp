@@ -1,9 +1,13 @@
 #include "engine/EngineTypes.h"
 
+#include "engine/Animator.h"
+#include "engine/AudioSource.h"
 #include "engine/Button.h"
 #include "engine/Camera.h"
 #include "engine/Canvas.h"
 #include "engine/Image.h"
+#include "engine/LineRenderer.h"
+#include "engine/ParticleEffect.h"
 #include "engine/SpriteRenderer.h"
 #include "engine/Text.h"
 #include "engine/TypeRegistry.h"
@@ -20,6 +24,10 @@ void registerEngineTypes() {
     r.add<Button>("Button");
     r.add<Image>("Image");
     r.add<Text>("Text");
+    r.add<LineRenderer>("LineRenderer");
+    r.add<ParticleEffect>("ParticleEffect");
+    r.add<Animator>("Animator");
+    r.add<AudioSource>("AudioSource");
 }
 
 }  // namespace eng

@@ -1,9 +1,12 @@
 #include "engine/SpriteRenderer.h"
 
 #include <array>
+#include <tuple>
+#include <utility>
 
 #include "engine/Fields.h"
 #include "engine/GameObject.h"
+#include "engine/Tween.h"
 
 namespace eng {
 
@@ -20,9 +23,13 @@ int sortingLayerIndex(std::string_view name) {
 
 Bounds SpriteRenderer::localBounds() const {
     if (!sprite) return {};
-    if (drawMode == DrawMode::Simple) return sprite->localBounds();
-    Vec3 lo{-sprite->pivot.x * size.x, -sprite->pivot.y * size.y, 0};
-    return Bounds::fromMinMax(lo, lo + Vec3{size.x, size.y, 0});
+    const Vec2 drawn = drawMode == DrawMode::Simple ? sprite->worldSize() : size;
+    Vec3 lo{-sprite->pivot.x * drawn.x, -sprite->pivot.y * drawn.y, 0};
+    Vec3 hi = lo + Vec3{drawn.x, drawn.y, 0};
+    // Mirroring about the origin swaps and negates the box's ends on that axis.
+    if (flipX) std::tie(lo.x, hi.x) = std::pair{-hi.x, -lo.x};
+    if (flipY) std::tie(lo.y, hi.y) = std::pair{-hi.y, -lo.y};
+    return Bounds::fromMinMax(lo, hi);
 }
 
 Bounds SpriteRenderer::bounds() const {
@@ -50,6 +57,17 @@ void SpriteRenderer::declareFields(FieldVisitor& f) {
     f("size", size);
     f("sortingLayerName", sortingLayerName);
     f("sortingOrder", sortingOrder);
+}
+
+// The sprite tweens of TweenSystem live here, beside the properties they drive.
+TweenHandle TweenSystem::colorTo(SpriteRenderer& r, Color to, double duration) {
+    return this->to(r, SpriteColorProperty{}, to, duration);
+}
+TweenHandle TweenSystem::fadeTo(SpriteRenderer& r, float alpha, double duration) {
+    return this->to(r, SpriteAlphaProperty{}, alpha, duration);
+}
+TweenHandle TweenSystem::sizeTo(SpriteRenderer& r, Vec2 to, double duration) {
+    return this->to(r, SpriteSizeProperty{}, to, duration);
 }
 
 }  // namespace eng

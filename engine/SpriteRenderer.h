@@ -29,13 +29,39 @@ class SpriteRenderer : public Component {
     std::string sortingLayerName = "Default";
     int sortingOrder = 0;
 
-    // Local box of what it draws (before the object's transform); empty without a sprite.
+    // Local box of what it draws (before the object's transform); empty without a sprite. A flip
+    // mirrors the picture about the object's origin, so with an off-centre pivot the box moves.
     Bounds localBounds() const;
     // World box of what it draws; empty (zero extents at the object) without a sprite.
     Bounds bounds() const;
     int sortingLayer() const { return sortingLayerIndex(sortingLayerName); }
 
     void declareFields(FieldVisitor& f) override;
+};
+
+// Tweenable properties of the sprite renderer (see Tween.h; TweenSystem::colorTo, fadeTo and
+// sizeTo use them).
+struct SpriteColorProperty {
+    using Target = SpriteRenderer;
+    using Value = Color;
+    Value get(SpriteRenderer& r) const { return r.color; }
+    void set(SpriteRenderer& r, Value v) const { r.color = v; }
+};
+
+// The alpha alone, so the colour channels stay free for others to change.
+struct SpriteAlphaProperty {
+    using Target = SpriteRenderer;
+    using Value = float;
+    Value get(SpriteRenderer& r) const { return r.color.a; }
+    void set(SpriteRenderer& r, Value v) const { r.color.a = v; }
+};
+
+// The sliced draw size, in local units.
+struct SpriteSizeProperty {
+    using Target = SpriteRenderer;
+    using Value = Vec2;
+    Value get(SpriteRenderer& r) const { return r.size; }
+    void set(SpriteRenderer& r, Value v) const { r.size = v; }
 };
 
 }  // namespace eng

@@ -29,6 +29,7 @@ namespace eng {
 class Engine;
 class Image;
 class TweenSystem;
+class SpriteRenderer;
 
 enum class LoopType { Restart, Yoyo };
 
@@ -148,6 +149,13 @@ class TweenSystem {
                            float randomness = 90, bool fadeOut = true);
     // A UI image's fill amount (0..1; defined with Image).
     TweenHandle fillTo(Image& image, float to, double duration);
+
+    // The sprite tweens (defined in SpriteRenderer.cpp); they are keyed by the renderer, so
+    // pause / kill them with serialOf(renderer).
+    TweenHandle colorTo(SpriteRenderer& r, Color to, double duration);
+    TweenHandle fadeTo(SpriteRenderer& r, float alpha, double duration);
+    // The sliced draw size, in local units.
+    TweenHandle sizeTo(SpriteRenderer& r, Vec2 to, double duration);
 
     // Pausing a target holds its tweens where they are (their completions do not run) until
     // play() lets them go on.
