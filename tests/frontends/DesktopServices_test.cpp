@@ -147,11 +147,12 @@ class LocalServer {
     std::thread thread_;
 };
 
-// Steps frames until done() or a bound: a count of iterations, each waiting on the network at
-// most 20 ms, and a wall-clock cap that only keeps a broken build from hanging.
+// Steps frames until done(), each waiting on the network at most 20 ms. A launcher subprocess
+// gives nothing to wait on, so the only bound is a wall-clock cap that keeps a broken build
+// from hanging; a slow machine just takes more iterations.
 bool runUntil(eng::Engine& engine, DesktopServices& services, const std::function<bool()>& done) {
     const auto cap = std::chrono::steady_clock::now() + std::chrono::seconds(20);
-    for (int i = 0; i < 5000 && std::chrono::steady_clock::now() < cap; ++i) {
+    while (std::chrono::steady_clock::now() < cap) {
         if (done()) return true;
         services.waitForNetwork(20);
         engine.step(1.0 / 60);
