@@ -4,6 +4,7 @@
 #include "engine/TypeRegistry.h"
 #include "game/core/CameraController.h"
 #include "game/core/MainScript.h"
+#include "game/core/SoundManager.h"
 
 namespace game {
 
@@ -12,6 +13,7 @@ void registerGameTypes() {
     eng::TypeRegistry& r = eng::TypeRegistry::global();
     r.add<MainScript>("MainScript");
     r.add<CameraController>("CameraController");
+    r.add<SoundManager>("SoundManager");
 }
 
 }  // namespace game
