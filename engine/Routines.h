@@ -97,6 +97,7 @@ struct RoutineRecord {
     double carry = 0;  // overshoot of the wait that just ended
     uint64_t waitFrame = 0;
     uint64_t parent = 0;  // routine waiting for this one to end
+    uint64_t child = 0;   // routine this one waits for (while wait is Child)
     bool running = false;
     bool stopRequested = false;
 };
