@@ -20,7 +20,7 @@ eng::EngineConfig quiet() {
 constexpr double kFrame = 1.0 / 60;
 
 class Caller : public eng::Behaviour {
-public:
+  public:
     explicit Caller(Lines& out) : out_(out) {}
     using eng::Behaviour::cancelAllInvokes;
     using eng::Behaviour::cancelInvoke;
@@ -33,7 +33,7 @@ public:
         out_.push_back(what + " @" + std::to_string(time().frameCount));
     }
 
-private:
+  private:
     Lines& out_;
 };
 

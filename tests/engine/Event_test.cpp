@@ -70,7 +70,7 @@ TEST(Event, ChangesDuringARaiseAreSafe) {
     uint64_t self = 0;
     self = (ev += [&](int v) {
         out.push_back("first " + std::to_string(v));
-        ev += E::bind(&late, &Listener::heard);   // first runs on the next raise
+        ev += E::bind(&late, &Listener::heard);    // first runs on the next raise
         ev -= E::bind(&victim, &Listener::heard);  // not called in this raise any more
         ev -= self;                                // removing itself while running
     });

@@ -15,12 +15,12 @@ namespace {
 using Lines = std::vector<std::string>;
 
 class Recorder : public eng::Behaviour {
-public:
+  public:
     Recorder(Lines& out, std::string label) : out_(out), label_(std::move(label)) {}
     // Extra work done inside the frame step, after it is logged.
     std::function<void()> duringStep;
 
-protected:
+  protected:
     void onCreate() override { note("created"); }
     void onEnable() override { note("enabled"); }
     void onStart() override { note("first active"); }
@@ -31,7 +31,7 @@ protected:
     void onDisable() override { note("disabled"); }
     void onDestroy() override { note("destroyed"); }
 
-private:
+  private:
     void note(const char* what) { out_.push_back(label_ + " " + what); }
     Lines& out_;
     std::string label_;
@@ -86,8 +86,8 @@ TEST(Lifecycle, ActivatingInactiveParentCreatesThenEnablesItsChildren) {
     e.step(kFrame);
     parent.setActive(true);
     e.step(kFrame);
-    EXPECT_EQ(log, (Lines{"P disabled", "C disabled", "P enabled", "C enabled", "P step",
-                          "C step"}))
+    EXPECT_EQ(log,
+              (Lines{"P disabled", "C disabled", "P enabled", "C enabled", "P step", "C step"}))
         << "created and first active run once only";
 }
 
@@ -210,8 +210,8 @@ TEST(Lifecycle, ComponentAddedDuringFrameStepStartsOnTheNextFrame) {
     };
     e.step(kFrame);
     e.step(kFrame);
-    EXPECT_EQ(log, (Lines{"R step", "N created", "N enabled", "N first active", "R step",
-                          "N step"}))
+    EXPECT_EQ(log,
+              (Lines{"R step", "N created", "N enabled", "N first active", "R step", "N step"}))
         << "first-active handlers of a frame all run before its frame steps";
 }
 

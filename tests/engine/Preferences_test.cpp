@@ -19,7 +19,7 @@ namespace fs = std::filesystem;
 
 // A fresh folder per test, removed afterwards.
 class PreferencesTest : public testing::Test {
-protected:
+  protected:
     void SetUp() override {
         dir_ = fs::temp_directory_path() /
                ("play-prefs-" + std::to_string(::getpid()) + "-" +
@@ -73,11 +73,17 @@ TEST_F(PreferencesTest, DamagedFileKeepsTheTrustedValuesWithOneWarning) {
         std::map<std::string, int> kept;
         const char* warning;  // nullptr: no line expected
     } cases[] = {
-        {"garbage line", "prefs 1\nA=1\n\x01\x02 garbage\nB=2\n", {{"A", 1}, {"B", 2}},
+        {"garbage line",
+         "prefs 1\nA=1\n\x01\x02 garbage\nB=2\n",
+         {{"A", 1}, {"B", 2}},
          ":3: damaged; skipped 1 line(s), kept 2 value(s)"},
-        {"truncated last line", "prefs 1\nA=1\nB=2", {{"A", 1}},
+        {"truncated last line",
+         "prefs 1\nA=1\nB=2",
+         {{"A", 1}},
          ":3: damaged; skipped 1 line(s), kept 1 value(s)"},
-        {"bad values", "prefs 1\nA=1\nB=12x\n=4\nC=\nD=99999999999\nE=-5\n", {{"A", 1}, {"E", -5}},
+        {"bad values",
+         "prefs 1\nA=1\nB=12x\n=4\nC=\nD=99999999999\nE=-5\n",
+         {{"A", 1}, {"E", -5}},
          ":3: damaged; skipped 4 line(s), kept 2 value(s)"},
         {"truncated header", "pre", {}, ":1: damaged; skipped 1 line(s), kept 0 value(s)"},
         {"empty file", "", {}, nullptr},
@@ -136,11 +142,10 @@ TEST_F(PreferencesTest, DirectoryInPlaceOfTheFileWarnsOnReadAndOnWrite) {
     p.setInt("A", 3);
     EXPECT_TRUE(fs::is_directory(path()));
     EXPECT_FALSE(fs::exists(path("prefs.txt.tmp")));
-    EXPECT_EQ(log_.lines(),
-              (std::vector<std::string>{
-                  "Preferences: could not read " + path() + ": Is a directory",
-                  "Preferences: could not write " + path() +
-                      ": Is a directory; the stored file is unchanged"}));
+    EXPECT_EQ(log_.lines(), (std::vector<std::string>{
+                                "Preferences: could not read " + path() + ": Is a directory",
+                                "Preferences: could not write " + path() +
+                                    ": Is a directory; the stored file is unchanged"}));
 }
 
 TEST_F(PreferencesTest, KeysThatCannotBeStoredAreRefused) {

@@ -21,29 +21,29 @@ eng::EngineConfig quiet() {
 constexpr double kFrame = 1.0 / 60;
 
 class Follower : public eng::Behaviour {
-public:
+  public:
     explicit Follower(Lines& out) : out_(out) {}
     eng::Ref<eng::Transform> target{"target"};
 
-protected:
+  protected:
     void onUpdate() override {
         out_.push_back(gameObject().name() + " before");
         target->setLocalPosition({1, 2, 0});
         out_.push_back(gameObject().name() + " after");
     }
 
-private:
+  private:
     Lines& out_;
 };
 
 class Counter : public eng::Behaviour {
-public:
+  public:
     explicit Counter(Lines& out) : out_(out) {}
 
-protected:
+  protected:
     void onUpdate() override { out_.push_back(gameObject().name() + " step"); }
 
-private:
+  private:
     Lines& out_;
 };
 

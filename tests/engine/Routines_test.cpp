@@ -27,7 +27,7 @@ struct FrameGuard {
 };
 
 class Runner : public eng::Behaviour {
-public:
+  public:
     // The records live outside, so they can be read after the runner is gone.
     Runner(Lines& out, std::vector<uint64_t>& resumedAt, bool& freed)
         : resumedAt(resumedAt), freed(freed), out_(out) {}
@@ -85,10 +85,10 @@ public:
         note("after");
     }
 
-protected:
+  protected:
     void onUpdate() override { note("step"); }
 
-private:
+  private:
     uint64_t frame() const { return time().frameCount; }
     void note(const std::string& s) { out_.push_back(s + " @" + std::to_string(frame())); }
     Lines& out_;
@@ -151,29 +151,29 @@ TEST(Routines, AwaitingAnotherRoutineResumesWhenItEndsAndCarriesItsOvershoot) {
     s.run(10);
     // The child's 0.04 s ends on frame 3 (0.05 s); the parent's 0.04 s then ends when 0.08 s
     // have passed, on frame 5, not three frames later.
-    EXPECT_EQ(s.notes(), (Lines{"parent begins @0", "child ends @3", "parent resumes @3",
-                                "child ends @3", "parent past instant child @3",
-                                "parent ends @5"}));
+    EXPECT_EQ(s.notes(),
+              (Lines{"parent begins @0", "child ends @3", "parent resumes @3", "child ends @3",
+                     "parent past instant child @3", "parent ends @5"}));
 }
 
 class TweenThenRoutine : public eng::Behaviour {
-public:
+  public:
     explicit TweenThenRoutine(Lines& out) : out_(out) {}
 
-protected:
+  protected:
     void onStart() override {
-        tweens()
-            .moveTo(transform(), {1, 0, 0}, 0.1)
-            .onComplete([this] { startRoutine(afterTween()); });
+        tweens().moveTo(transform(), {1, 0, 0}, 0.1).onComplete([this] {
+            startRoutine(afterTween());
+        });
     }
     eng::Routine afterTween() {
         out_.push_back("begins @" + std::to_string(time().frameCount));
         co_await eng::wait(0.05);
-        out_.push_back("ends @" + std::to_string(time().frameCount) + " at x=" +
-                       std::to_string(static_cast<int>(transform().position().x)));
+        out_.push_back("ends @" + std::to_string(time().frameCount) +
+                       " at x=" + std::to_string(static_cast<int>(transform().position().x)));
     }
 
-private:
+  private:
     Lines& out_;
 };
 
@@ -188,8 +188,8 @@ TEST(Routines, RoutineStartedFromTweenCompletionRuns) {
 
 TEST(Routines, StopForGoodWhenTheObjectIsDeactivatedOrDestroyed) {
     enum class How { DeactivateSelf, DeactivateParent, DestroySelf, DestroyParent };
-    for (How how : {How::DeactivateSelf, How::DeactivateParent, How::DestroySelf,
-                    How::DestroyParent}) {
+    for (How how :
+         {How::DeactivateSelf, How::DeactivateParent, How::DestroySelf, How::DestroyParent}) {
         SCOPED_TRACE(static_cast<int>(how));
         Scene s;
         auto& holder = s.e.createObject("Holder");
@@ -198,10 +198,18 @@ TEST(Routines, StopForGoodWhenTheObjectIsDeactivatedOrDestroyed) {
         s.run(4);
         ASSERT_EQ(s.resumedAt.size(), 1u);
         switch (how) {
-            case How::DeactivateSelf: s.object.setActive(false); break;
-            case How::DeactivateParent: holder.setActive(false); break;
-            case How::DestroySelf: s.e.destroy(s.object); break;
-            case How::DestroyParent: s.e.destroy(holder); break;
+            case How::DeactivateSelf:
+                s.object.setActive(false);
+                break;
+            case How::DeactivateParent:
+                holder.setActive(false);
+                break;
+            case How::DestroySelf:
+                s.e.destroy(s.object);
+                break;
+            case How::DestroyParent:
+                s.e.destroy(holder);
+                break;
         }
         EXPECT_FALSE(s.e.routines().isRunning(id));
         EXPECT_TRUE(s.freed) << "a stopped routine's frame is freed at once";

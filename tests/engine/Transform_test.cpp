@@ -57,10 +57,9 @@ TEST(Transform, WorldAndLocalPointsRoundTripThroughTheParentChain) {
     const eng::Vec3 local{0.25f, -1.5f, 0};
     const eng::Vec3 world = c.transformPoint(local);
     // By hand: child frame, then the parent's.
-    const eng::Vec3 inParent = eng::Quat::euler({0, 0, 30}) * eng::Vec3{0.125f, -4.5f, 0} +
-                               eng::Vec3{1, 0, 0};
-    const eng::Vec3 byHand = eng::Quat::euler({0, 0, 90}) * (inParent * 2.0f) +
-                             eng::Vec3{10, 0, 0};
+    const eng::Vec3 inParent =
+        eng::Quat::euler({0, 0, 30}) * eng::Vec3{0.125f, -4.5f, 0} + eng::Vec3{1, 0, 0};
+    const eng::Vec3 byHand = eng::Quat::euler({0, 0, 90}) * (inParent * 2.0f) + eng::Vec3{10, 0, 0};
     expectNear(world, byHand);
     expectNear(c.inverseTransformPoint(world), local);
     expectNear(s.parent.transform().inverseTransformPoint(c.position()), {1, 0, 0});
@@ -74,8 +73,8 @@ TEST(Transform, ReparentingKeepsTheWorldPositionRotationAndScale) {
     other.transform().setLocalEulerAngles({0, 0, 45});
     other.transform().setLocalScale({0.5f, 0.5f, 1});
 
-    for (eng::Transform* to : {&other.transform(), static_cast<eng::Transform*>(nullptr),
-                               &s.parent.transform()}) {
+    for (eng::Transform* to :
+         {&other.transform(), static_cast<eng::Transform*>(nullptr), &s.parent.transform()}) {
         c.setParent(to);
         EXPECT_EQ(c.parent(), to);
         expectNear(c.position(), {10, 2, 0});
@@ -109,8 +108,8 @@ TEST(Transform, EulerDegreesReadBackInZeroTo360) {
     struct Case {
         eng::Vec3 in, out;
     } cases[] = {
-        {{0, 0, -90}, {0, 0, 270}},      {{30, 45, 60}, {30, 45, 60}},
-        {{-10, 370, 725}, {350, 10, 5}}, {{0, 0, 360}, {0, 0, 0}},
+        {{0, 0, -90}, {0, 0, 270}},          {{30, 45, 60}, {30, 45, 60}},
+        {{-10, 370, 725}, {350, 10, 5}},     {{0, 0, 360}, {0, 0, 0}},
         {{0, -0.001f, 0}, {0, 359.999f, 0}}, {{80, 300, 200}, {80, 300, 200}},
     };
     eng::Engine e(quiet());

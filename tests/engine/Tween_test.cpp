@@ -272,15 +272,15 @@ TEST(Tween, ShakeIsTheSameForTheSameSeed) {
 }
 
 class Owner : public eng::Behaviour {
-public:
+  public:
     Owner(eng::Transform& target, Lines& out) : target_(target), out_(out) {}
 
-protected:
+  protected:
     void onStart() override {
         tweens().moveTo(*target_, {1, 0, 0}, 0.5).onComplete([this] { out_.push_back("done"); });
     }
 
-private:
+  private:
     eng::Ref<eng::Transform> target_;
     Lines& out_;
 };
