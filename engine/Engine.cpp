@@ -300,6 +300,7 @@ void Engine::flushDestroyed() {
         }
         auto objs = std::move(pendingDestroyObjects_);
         pendingDestroyObjects_.clear();
+        bool rootsFreed = false;
         for (ObjectId id : objs) {
             GameObject* root = object(id);
             if (!root) continue;
@@ -316,9 +317,12 @@ void Engine::flushDestroyed() {
             if (GameObject* parent = object(root->transform_.parent_))
                 std::erase(parent->transform_.children_, id);
             else
-                std::erase(roots_, id);
+                rootsFreed = true;
             freeSubtree(*root);
         }
+        // One sweep of the roots: erasing each on its own made unloading a scene quadratic.
+        // Meanwhile a freed root's id resolves to nothing, and every walk of roots_ skips it.
+        if (rootsFreed) std::erase_if(roots_, [this](ObjectId r) { return !object(r); });
         treeChanged();
     }
 }
