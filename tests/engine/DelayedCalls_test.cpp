@@ -110,4 +110,11 @@ TEST(DelayedCalls, MissingReferenceInACallIsReportedAndTheNextCallsRun) {
     EXPECT_EQ(s.e.log().lines(), (Lines{"Missing reference: A Caller.gone (frame 1)"}));
 }
 
+TEST(DelayedCalls, CallOwnedByNoComponentRunsLikeAnyOther) {
+    Scene s;
+    s.e.delayedCalls().add({}, 0.05, [&] { s.a.note("engine call"); });
+    s.run(3);
+    EXPECT_EQ(s.out, (Lines{"engine call @3"}));
+}
+
 }  // namespace

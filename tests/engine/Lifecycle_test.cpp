@@ -231,4 +231,21 @@ TEST(Lifecycle, EngineShutdownDisablesAndDestroysEverything) {
         << "a never-created component gets no destroyed handler";
 }
 
+TEST(Lifecycle, ObjectMovedUnderADestroyedParentGoesWithItAndIsDisabledFirst) {
+    Lines log;
+    eng::Engine e(quiet());
+    auto& box = e.createObject("Box");
+    box.addComponent<Recorder>(log, "Box");
+    auto& toy = e.createObject("Toy");
+    toy.addComponent<Recorder>(log, "Toy");
+    e.step(kFrame);
+    log.clear();
+    e.destroy(box);
+    toy.transform().setParent(&box.transform());
+    EXPECT_TRUE(toy.isDestroying());
+    e.step(kFrame);
+    EXPECT_EQ(log, (Lines{"Box disabled", "Toy disabled", "Box destroyed", "Toy destroyed"}));
+    EXPECT_EQ(e.objectCount(), 0u);
+}
+
 }  // namespace
