@@ -157,7 +157,10 @@ void RoutineScheduler::update(double dt, uint64_t frame) {
         } else if (r.wait == RoutineRecord::Wait::Seconds) {
             r.remaining -= dt;
             if (r.remaining <= kWaitEpsilon) {
-                r.carry = -r.remaining;
+                // The overshoot is what this frame ran past the wait's end. A wait that had
+                // ended before the frame (shorter than the last overshoot) still resumes one
+                // frame late, and that lateness must not shorten the waits after it.
+                r.carry = std::min(-r.remaining, dt);
                 resume(r);
             }
         }

@@ -45,6 +45,11 @@ class Runner : public eng::Behaviour {
             resumedAt.push_back(frame());
         }
     }
+    eng::Routine waitsThen(double seconds, int count, double last) {
+        co_await waits(seconds, count);
+        co_await eng::wait(last);
+        resumedAt.push_back(frame());
+    }
     eng::Routine frames(int count) {
         for (int i = 0; i < count; ++i) {
             co_await eng::nextFrame();
@@ -127,6 +132,20 @@ TEST(Routines, ChainedWaitsEndOnTheCrossingFrameWithoutDrift) {
             ASSERT_EQ(s.runner.resumedAt[k - 1], expected) << "wait " << k;
         }
     }
+}
+
+TEST(Routines, WaitsShorterThanAFrameDoNotEatALaterWait) {
+    Scene s;
+    // One short wait a frame at most: each ends late, and that lateness is no credit.
+    s.runner.startRoutine(s.runner.waitsThen(0.001, 60, 0.5));
+    s.run(60);
+    ASSERT_EQ(s.resumedAt.size(), 60u);
+    EXPECT_EQ(s.resumedAt.back(), 60u);
+    s.run(40);
+    ASSERT_EQ(s.resumedAt.size(), 61u);
+    // The carried overshoot is at most the frame that ended the last short wait, so the half
+    // second counts from the start of frame 60 (that is, from frame 59's time).
+    EXPECT_EQ(s.resumedAt.back(), 89u);
 }
 
 TEST(Routines, NextFrameResumesOnEachFollowingFrame) {
