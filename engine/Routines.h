@@ -9,9 +9,10 @@
 //
 // A routine runs synchronously up to its first wait when started. Waiting routines resume
 // after the frame step of the frame in which their wait elapsed, in start order; a wait keeps
-// its overshoot (at most that frame's step) so chained waits do not drift. Routines stop when their behaviour's object is
-// deactivated or destroyed. Only member coroutines of the owning behaviour should be started:
-// the coroutine frame is destroyed, never resumed, once the behaviour is gone.
+// its overshoot (at most that frame's step) so chained waits do not drift. Routines stop when
+// their behaviour's object is deactivated or destroyed. Only member coroutines of the owning
+// behaviour should be started: the coroutine frame is destroyed, never resumed, once the
+// behaviour is gone.
 #pragma once
 
 #include <cstdint>
