@@ -37,7 +37,8 @@ void DelayedCalls::update(double dt, uint64_t frame) {
     for (size_t i = 0; i < n; ++i) {
         // By index and re-read: a call may add calls, which may move the vector.
         if (calls_[i].done || calls_[i].madeInFrame >= frame) continue;
-        if (!engine_.componentAlive(calls_[i].owner)) {
+        // A call made outside any component belongs to the engine and always runs.
+        if (calls_[i].owner && !engine_.componentAlive(calls_[i].owner)) {
             calls_[i].done = true;
             continue;
         }

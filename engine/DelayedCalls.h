@@ -1,5 +1,6 @@
 // "Call this after t seconds of scaled time", owned by a component and cancelled when that
-// component is destroyed. Calls that fall due in the same frame run in the order they were made.
+// component is destroyed (a call with no owner belongs to the engine and is never cancelled
+// that way). Calls that fall due in the same frame run in the order they were made.
 #pragma once
 
 #include <cstdint>

@@ -165,7 +165,8 @@ void Engine::componentAdded(GameObject& owner, Component& c) {
 void Engine::endBatch() {
     assert(batchDepth_ > 0);
     if (--batchDepth_ > 0) return;
-    for (GameObject* root : roots()) refreshActivation(*root);
+    // One pass over every root, so all created handlers run before any enabled handler.
+    refreshActivation(roots());
 }
 
 void Engine::collectSubtree(GameObject& root, std::vector<GameObject*>& out) {
@@ -174,12 +175,12 @@ void Engine::collectSubtree(GameObject& root, std::vector<GameObject*>& out) {
         if (GameObject* c = object(id)) collectSubtree(*c, out);
 }
 
-// Brings every component under `root` in line with its object's activity and its own flag:
+// Brings every component under `roots` in line with its object's activity and its own flag:
 // first all pending created handlers, then enabled and disabled handlers, in scene order.
-void Engine::refreshActivation(GameObject& root) {
+void Engine::refreshActivation(const std::vector<GameObject*>& roots) {
     if (batchDepth_ > 0) return;
     std::vector<GameObject*> objs;
-    collectSubtree(root, objs);
+    for (GameObject* root : roots) collectSubtree(*root, objs);
     std::vector<ObjectId> ids;
     ids.reserve(objs.size());
     for (GameObject* o : objs) ids.push_back(o->id());
@@ -305,6 +306,7 @@ void Engine::flushDestroyed() {
         }
         auto objs = std::move(pendingDestroyObjects_);
         pendingDestroyObjects_.clear();
+        bool rootsFreed = false;
         for (ObjectId id : objs) {
             GameObject* root = object(id);
             if (!root) continue;
@@ -321,9 +323,12 @@ void Engine::flushDestroyed() {
             if (GameObject* parent = object(root->transform_.parent_))
                 std::erase(parent->transform_.children_, id);
             else
-                std::erase(roots_, id);
+                rootsFreed = true;
             freeSubtree(*root);
         }
+        // One sweep of the roots: erasing each on its own made unloading a scene quadratic.
+        // Meanwhile a freed root's id resolves to nothing, and every walk of roots_ skips it.
+        if (rootsFreed) std::erase_if(roots_, [this](ObjectId r) { return !object(r); });
         treeChanged();
     }
 }

@@ -162,7 +162,8 @@ class Engine {
     void registerComponent(GameObject& owner, Component& c);
     void componentAdded(GameObject& owner, Component& c);
     void setParent(GameObject& child, GameObject* parent);
-    void refreshActivation(GameObject& root);
+    void refreshActivation(GameObject& root) { refreshActivation(std::vector{&root}); }
+    void refreshActivation(const std::vector<GameObject*>& roots);
     void collectSubtree(GameObject& root, std::vector<GameObject*>& out);
     void runStarts();
     void runUpdates();

@@ -1,6 +1,7 @@
 #include "engine/Input.h"
 
 #include <algorithm>
+#include <optional>
 
 namespace eng {
 
@@ -29,9 +30,9 @@ void Input::beginFrame() {
     });
     for (Touch& t : touches_) t.phase = TouchPhase::Stationary;
 
-    auto find = [&](int finger) -> Touch* {
+    auto find = [&](std::optional<int> finger) -> Touch* {
         for (Touch& t : touches_)
-            if (t.fingerId == finger) return &t;
+            if (finger && t.fingerId == *finger) return &t;
         return nullptr;
     };
     std::vector<int> changed;  // fingers that already changed phase this frame
@@ -64,7 +65,16 @@ void Input::beginFrame() {
     }
     queue_ = std::move(later);
 
-    const Touch* first = touches_.empty() ? nullptr : &touches_.front();
+    // The pointer belongs to one finger from its down to its up, so every press has one
+    // release; a finger that lands while another holds it never takes it over.
+    if (!find(pointerFinger_)) pointerFinger_.reset();
+    if (!pointerFinger_)
+        for (const Touch& t : touches_)
+            if (t.phase == TouchPhase::Began) {
+                pointerFinger_ = t.fingerId;
+                break;
+            }
+    const Touch* first = find(pointerFinger_);
     const bool gone =
         first && (first->phase == TouchPhase::Ended || first->phase == TouchPhase::Canceled);
     pointerDown_ = first && first->phase == TouchPhase::Began;

@@ -4,10 +4,13 @@
 // Each finger changes phase at most once a frame (a down and an up injected before one frame
 // give Began in that frame and Ended in the next), and moves between frames merge into one.
 // A finger reported Ended or Canceled is gone the frame after. The primary pointer follows the
-// first touch (the earliest finger still down).
+// first touch: the finger that went down while no other held the pointer, from its down to its
+// up. A finger that lands while the pointer is held never takes it over, even once the holder
+// lifts, so every press has exactly one release.
 #pragma once
 
 #include <deque>
+#include <optional>
 #include <vector>
 
 #include "engine/Math.h"
@@ -71,6 +74,7 @@ class Input {
     std::deque<KeyEvent> keyQueue_;
     std::vector<Touch> touches_;
     Vec2 pointer_;
+    std::optional<int> pointerFinger_;  // the finger that holds the pointer
     bool pointerDown_ = false, pointerUp_ = false, pointerHeld_ = false;
     bool escDown_ = false, escUp_ = false, escHeld_ = false;
     bool multiTouch_ = true;

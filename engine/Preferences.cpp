@@ -54,8 +54,20 @@ void Preferences::deleteAll() {
 }
 
 void Preferences::load() {
+    // No file is the normal first run; a file that is there but cannot be read is worth a line
+    // (a directory opens as a stream but reads as empty, so it is asked about first).
+    std::error_code ec;
+    if (std::filesystem::is_directory(path_, ec)) {
+        log_.write("Preferences: could not read " + path_ + ": " + std::strerror(EISDIR));
+        return;
+    }
+    errno = 0;
     std::ifstream in(path_, std::ios::binary);
-    if (!in) return;  // nothing stored yet
+    if (!in) {
+        if (errno != ENOENT)
+            log_.write("Preferences: could not read " + path_ + ": " + std::strerror(errno));
+        return;
+    }
     std::stringstream buf;
     buf << in.rdbuf();
     const std::string text = buf.str();

@@ -13,11 +13,16 @@ constexpr double kWaitEpsilon = 1e-9;
 
 bool Routine::await_suspend(Handle parent) {
     RoutineRecord* pr = parent.promise().record;
+    // A routine stopped while it runs suspends here, and its resume then finishes it; so does
+    // one whose child stopped their owner (deactivated its object) in its first steps.
+    if (pr->stopRequested) return true;
     RoutineScheduler& s = *pr->scheduler;
     RoutineId child = s.start(pr->owner, std::move(*this), pr->id);
+    if (pr->stopRequested) return true;
     RoutineRecord* c = s.find(child.value);
     if (!c || c->wait == RoutineRecord::Wait::Done) return false;  // finished at once
     pr->wait = RoutineRecord::Wait::Child;
+    pr->child = child.value;
     return true;
 }
 
@@ -92,6 +97,9 @@ void RoutineScheduler::resume(RoutineRecord& first) {
 void RoutineScheduler::requestStop(RoutineRecord& r) {
     if (r.wait == RoutineRecord::Wait::Done) return;
     r.stopRequested = true;
+    // The routine it awaits is part of it: stopping one stops both.
+    if (r.wait == RoutineRecord::Wait::Child)
+        if (RoutineRecord* c = find(r.child)) requestStop(*c);
     // A routine on the call stack (running, or awaiting a child that runs) is finished once
     // its resume returns.
     if (!r.running) finish(r);
@@ -153,7 +161,10 @@ void RoutineScheduler::update(double dt, uint64_t frame) {
         } else if (r.wait == RoutineRecord::Wait::Seconds) {
             r.remaining -= dt;
             if (r.remaining <= kWaitEpsilon) {
-                r.carry = -r.remaining;
+                // The overshoot is what this frame ran past the wait's end. A wait that had
+                // ended before the frame (shorter than the last overshoot) still resumes one
+                // frame late, and that lateness must not shorten the waits after it.
+                r.carry = std::min(-r.remaining, dt);
                 resume(r);
             }
         }

@@ -9,9 +9,10 @@
 //
 // A routine runs synchronously up to its first wait when started. Waiting routines resume
 // after the frame step of the frame in which their wait elapsed, in start order; a wait keeps
-// its overshoot so chained waits do not drift. Routines stop when their behaviour's object is
-// deactivated or destroyed. Only member coroutines of the owning behaviour should be started:
-// the coroutine frame is destroyed, never resumed, once the behaviour is gone.
+// its overshoot (at most that frame's step) so chained waits do not drift. Routines stop when
+// their behaviour's object is deactivated or destroyed. Only member coroutines of the owning
+// behaviour should be started: the coroutine frame is destroyed, never resumed, once the
+// behaviour is gone.
 #pragma once
 
 #include <cstdint>
@@ -101,6 +102,7 @@ struct RoutineRecord {
     double carry = 0;  // overshoot of the wait that just ended
     uint64_t waitFrame = 0;
     uint64_t parent = 0;  // routine waiting for this one to end
+    uint64_t child = 0;   // routine this one waits for (while wait is Child)
     bool running = false;
     bool stopRequested = false;
 };

@@ -128,7 +128,11 @@ void Transform::setParent(Transform* newParent, bool keepWorld) {
         }
     }
     markDirty();
-    owner_.engine().refreshActivation(owner_);
+    // Under a parent that is being destroyed it is part of that subtree now, and goes with it.
+    if (newParent && newParent->gameObject().isDestroying())
+        owner_.engine().destroy(owner_);
+    else
+        owner_.engine().refreshActivation(owner_);
 }
 
 }  // namespace eng

@@ -179,6 +179,11 @@ void TweenSystem::runCallback(TweenBase& t, std::function<void()>& fn) {
 }
 
 void TweenSystem::complete(TweenBase& t) {
+    // A paused tween is not checked each frame, so its target may be gone by now.
+    if (!t.targetAlive()) {
+        t.finished = true;
+        return;
+    }
     if (!t.started) {
         t.started = true;
         t.begin(engine_);
