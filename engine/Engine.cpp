@@ -364,6 +364,7 @@ void Engine::step(double realDeltaTime) {
     time_.time += time_.deltaTime;
     input_.beginFrame();
     eventSystem_.update();
+    physics_.update(time_.deltaTime);
 
     runStarts();
     runUpdates();

@@ -7,6 +7,7 @@
 //
 // A frame (step):
 //   1. time advances (scaled = real × time scale); input turns queued events into phases
+//   1b. physics: the fixed steps due (contacts), then pointer presses on colliders (Physics)
 //   2. first-active handlers of components not yet started, then frame steps, in scene order
 //   3. delayed calls, then routines, then tweens (each in start order)
 //   4. objects destroyed during the frame are freed
@@ -27,6 +28,7 @@
 #include "engine/GameObject.h"
 #include "engine/Input.h"
 #include "engine/Log.h"
+#include "engine/Physics.h"
 #include "engine/Preferences.h"
 #include "engine/Random.h"
 #include "engine/Ref.h"
@@ -97,6 +99,7 @@ class Engine {
     Input& input() { return input_; }
     AssetStore& assets() { return assets_; }
     EventSystem& eventSystem() { return eventSystem_; }
+    Physics& physics() { return physics_; }
     // The screen the cameras and the UI canvas map to; front ends keep it current.
     const Screen& screen() const { return screen_; }
     void setScreen(Screen s) { screen_ = s; }
@@ -178,6 +181,7 @@ class Engine {
     AssetStore assets_;
     Screen screen_;
     EventSystem eventSystem_{*this};
+    Physics physics_{*this};
 
     std::vector<ObjectSlot> objects_;
     std::vector<uint32_t> freeObjects_;
