@@ -39,9 +39,9 @@ void AabbTree::destroyLeaf(int node) {
 
 bool AabbTree::moveLeaf(int node, const Aabb& tight) {
     if (nodes_[node].box.contains(tight)) {
-        // A leaf that shrank a lot would keep dragging in false pairs: refit it once its fat
-        // box is far larger than it needs to be.
-        Aabb loose = tight.grown(4 * kMargin);
+        // A leaf that shrank would keep dragging in false candidates: refit it once its fat
+        // box outgrows twice the margin. A mere move inside the fat box never gets here.
+        Aabb loose = tight.grown(2 * kMargin);
         if (loose.contains(nodes_[node].box)) return false;
     }
     removeLeaf(node);
@@ -53,6 +53,7 @@ bool AabbTree::moveLeaf(int node, const Aabb& tight) {
 // Walks down to the sibling that makes the new parent's box grow least (perimeter as the
 // cost, which is what queries pay), then walks back up refitting and rebalancing.
 void AabbTree::insertLeaf(int leaf) {
+    ++insertsSinceRebuild_;
     if (root_ == kNull) {
         root_ = leaf;
         nodes_[leaf].parent = kNull;
@@ -175,6 +176,55 @@ int AabbTree::balance(int iA) {
     up.box = Aabb::combine(a.box, keep.box);
     up.height = 1 + std::max(a.height, keep.height);
     return iUp;
+}
+
+void AabbTree::rebuild() {
+    std::vector<Node> old;
+    old.swap(nodes_);
+    std::vector<int> leaves;
+    leaves.reserve(leafCount_);
+    for (int i = 0; i < static_cast<int>(old.size()); ++i)
+        if (old[i].height == 0) leaves.push_back(i);
+    nodes_.reserve(leaves.size() * 2);
+    free_ = kNull;
+    root_ = leaves.empty() ? kNull : build(old, leaves, 0, leaves.size(), kNull);
+    insertsSinceRebuild_ = 0;
+}
+
+// Pre-order: a node, then its first subtree, then its second, so the first child sits right
+// after its parent.
+int AabbTree::build(std::vector<Node>& old, std::vector<int>& leaves, size_t begin, size_t end,
+                    int parent) {
+    const int id = static_cast<int>(nodes_.size());
+    if (end - begin == 1) {
+        nodes_.push_back(old[leaves[begin]]);
+        nodes_[id].parent = parent;
+        return id;
+    }
+    nodes_.emplace_back();
+    auto centre = [&](int leaf, int axis) {
+        const Aabb& b = old[leaf].box;
+        return axis == 0 ? b.lo.x + b.hi.x : b.lo.y + b.hi.y;
+    };
+    Vec2 lo{centre(leaves[begin], 0), centre(leaves[begin], 1)}, hi = lo;
+    for (size_t i = begin; i < end; ++i) {
+        const float x = centre(leaves[i], 0), y = centre(leaves[i], 1);
+        lo = {std::min(lo.x, x), std::min(lo.y, y)};
+        hi = {std::max(hi.x, x), std::max(hi.y, y)};
+    }
+    const int axis = hi.x - lo.x >= hi.y - lo.y ? 0 : 1;
+    const size_t mid = begin + (end - begin) / 2;
+    std::nth_element(leaves.begin() + begin, leaves.begin() + mid, leaves.begin() + end,
+                     [&](int a, int b) { return centre(a, axis) < centre(b, axis); });
+    const int c1 = build(old, leaves, begin, mid, id);
+    const int c2 = build(old, leaves, mid, end, id);
+    Node& n = nodes_[id];
+    n.parent = parent;
+    n.child1 = c1;
+    n.child2 = c2;
+    n.height = 1 + std::max(nodes_[c1].height, nodes_[c2].height);
+    n.box = Aabb::combine(nodes_[c1].box, nodes_[c2].box);
+    return id;
 }
 
 int AabbTree::validateNode(int node, bool& ok) const {

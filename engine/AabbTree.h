@@ -5,13 +5,19 @@
 // only when the tight box escapes the fat one. Inner nodes are kept balanced by rotations
 // (AVL-like on subtree height), so a query costs O(log N + hits).
 //
+// Incremental inserts scatter nodes over memory and, in bulk, build a poorer tree than a
+// top-down split would. So once the inserts since the last rebuild reach the leaf count (a
+// scene just loaded, or every collider re-inserted once), rebuildIfDue() builds it again top
+// down, median split on the longer axis, with nodes laid out depth first: amortised O(log N)
+// per insert, and queries walk memory mostly forward.
+//
 // Chosen over a uniform grid because the rooms mix sizes (a wall-wide trigger next to a
 // crumb) and densities (crowded shelves, empty floor): a grid's cell size suits one of them,
 // the tree adapts to all. Queries keep their traversal stack on the C++ stack and allocate
 // nothing.
 //
-// Node ids are stable while a leaf lives; the tree knows nothing of colliders, only an integer
-// payload per leaf.
+// Node ids are stable while a leaf lives, except across a rebuild (see rebuildIfDue). The
+// tree knows nothing of colliders, only an integer payload per leaf.
 #pragma once
 
 #include <algorithm>
@@ -60,6 +66,12 @@ class AabbTree {
     int leafCount() const { return leafCount_; }
     // Checks parent links, heights and boxes (tests); returns false on the first fault.
     bool validate() const;
+
+    // Rebuilds the tree if enough inserts have piled up (see above); then leaf ids change and
+    // onLeaf(payload, newLeafId) is called for every leaf. Returns whether it rebuilt.
+    template <typename Fn>
+    bool rebuildIfDue(Fn&& onLeaf);
+    void rebuild();
 
     // Calls fn(payload) for each leaf whose fat box overlaps `box`; fn returns false to stop.
     template <typename Fn>
@@ -111,12 +123,24 @@ class AabbTree {
     int balance(int node);
     void refit(int node);
     int validateNode(int node, bool& ok) const;
+    int build(std::vector<Node>& old, std::vector<int>& leaves, size_t begin, size_t end,
+              int parent);
 
     std::vector<Node> nodes_;
     int root_ = kNull;
     int free_ = kNull;
     int leafCount_ = 0;
+    int insertsSinceRebuild_ = 0;
 };
+
+template <typename Fn>
+bool AabbTree::rebuildIfDue(Fn&& onLeaf) {
+    if (leafCount_ < 64 || insertsSinceRebuild_ < leafCount_) return false;
+    rebuild();
+    for (int i = 0; i < static_cast<int>(nodes_.size()); ++i)
+        if (nodes_[i].height == 0) onLeaf(nodes_[i].payload, i);
+    return true;
+}
 
 template <typename Fn>
 void AabbTree::query(const Aabb& box, Fn&& fn) const {
@@ -129,8 +153,8 @@ void AabbTree::query(const Aabb& box, Fn&& fn) const {
         if (n.isLeaf()) {
             if (!fn(n.payload)) return;
         } else {
-            stack.push(n.child1);
             stack.push(n.child2);
+            stack.push(n.child1);
         }
     }
 }
@@ -166,8 +190,8 @@ void AabbTree::raycast(Vec2 origin, Vec2 dir, float maxDistance, Fn&& fn) const 
         if (n.isLeaf()) {
             if (!fn(n.payload)) return;
         } else {
-            stack.push(n.child1);
             stack.push(n.child2);
+            stack.push(n.child1);
         }
     }
 }

@@ -66,6 +66,7 @@ void Physics::markMoved(int p) {
 }
 
 void Physics::sync() {
+    tree_.rebuildIfDue([this](int p, int leaf) { proxies_[p].leaf = leaf; });
     for (int p : dirty_) {
         Proxy& proxy = proxies_[p];
         if (!proxy.alive || !proxy.dirty) continue;

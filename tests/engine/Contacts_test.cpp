@@ -181,6 +181,17 @@ TEST_F(Contacts, ColliderDisabledInStayGetsNoMoreAndTheSurvivorGetsExitThatStep)
                              "4 Other stay Zone", "4 Item collide Other", "4 Other collide Item"}));
 }
 
+TEST_F(Contacts, ReceiverRemovedHalfWayThroughAnEventGetsNoMoreOfIt) {
+    zone();
+    GameObject& it = item({0, 0});
+    it.getComponent<Recorder>()->react = [&](const char*, Collider&) {
+        it.getComponent<Collider>()->setEnabled(false);
+    };
+    it.addComponent<Recorder>(log);  // a second receiver on the same object
+    runSteps(2);
+    EXPECT_EQ(take(), (Lines{"1 Zone enter Item", "1 Item enter Zone", "1 Zone exit Item"}));
+}
+
 TEST_F(Contacts, RemovalOutsideCallbacksGivesTheSurvivorItsExitAtOnce) {
     zone();
     GameObject& a = item({0.5f, 0}, "A");

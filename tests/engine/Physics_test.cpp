@@ -85,6 +85,19 @@ TEST_F(PhysicsQueries, RayHitsComeByDistanceThenSceneOrder) {
     EXPECT_EQ(across[0].distance, across[1].distance);
 }
 
+TEST_F(PhysicsQueries, ManyEqualRayHitsKeepSceneOrder) {
+    std::vector<GameObject*> stack;
+    for (int i = 0; i < 20; ++i)
+        stack.push_back(&boxAt(e, "S" + std::to_string(i), {5, 0.01f * i}));
+    for (GameObject* o : stack) o->transform().setSiblingIndex(0);  // scene order: S19 .. S0
+    auto hits = physics.raycastAll({0, 0.1f}, {1, 0});
+    ASSERT_EQ(hits.size(), 20u);
+    for (int i = 0; i < 20; ++i) {
+        EXPECT_EQ(hits[i].collider->gameObject().name(), "S" + std::to_string(19 - i));
+        EXPECT_FLOAT_EQ(hits[i].distance, 4.5f);
+    }
+}
+
 TEST_F(PhysicsQueries, LayerMasksFilterEveryQuery) {
     GameObject& item = boxAt(e, "Item", {0, 0});
     item.setLayerName("InteractableObject");
