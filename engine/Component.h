@@ -71,6 +71,8 @@ class Component {
     friend class Engine;
     friend class GameObject;
     friend class Transform;
+    friend class ContactManager;
+    friend class PointerPresses;
 
     GameObject* owner_ = nullptr;
     ComponentId id_;

@@ -376,6 +376,7 @@ void Engine::step(double realDeltaTime) {
     input_.beginFrame();
     eventSystem_.update();
     platform_->poll();
+    physics_.update(time_.deltaTime);
 
     runStarts();
     runUpdates();

@@ -8,6 +8,7 @@
 // A frame (step):
 //   1. time advances (scaled = real × time scale); input turns queued events into phases;
 //      the platform services deliver what is due (web answers, the rate prompt's answer)
+//   1b. physics: the fixed steps due (contacts), then pointer presses on colliders (Physics)
 //   2. first-active handlers of components not yet started, then frame steps, in scene order
 //   3. delayed calls, then routines, then tweens (each in start order)
 //      then animators and particle effects (scaled time), then audio voices (real time)
@@ -30,6 +31,7 @@
 #include "engine/GameObject.h"
 #include "engine/Input.h"
 #include "engine/Log.h"
+#include "engine/Physics.h"
 #include "engine/PlatformServices.h"
 #include "engine/Preferences.h"
 #include "engine/Random.h"
@@ -103,6 +105,7 @@ class Engine {
     EventSystem& eventSystem() { return eventSystem_; }
     // Every play, stop and one-shot of the audio sources, and the voices sounding now.
     AudioMixer& audio() { return audio_; }
+    Physics& physics() { return physics_; }
     // The screen the cameras and the UI canvas map to; front ends keep it current.
     const Screen& screen() const { return screen_; }
     void setScreen(Screen s) { screen_ = s; }
@@ -192,6 +195,7 @@ class Engine {
     EventSystem eventSystem_{*this};
     std::unique_ptr<PlatformServices> platform_;
     AudioMixer audio_{*this};
+    Physics physics_{*this};
 
     std::vector<ObjectSlot> objects_;
     std::vector<uint32_t> freeObjects_;

@@ -2,9 +2,11 @@
 
 #include "engine/Animator.h"
 #include "engine/AudioSource.h"
+#include "engine/BoxCollider.h"
 #include "engine/Button.h"
 #include "engine/Camera.h"
 #include "engine/Canvas.h"
+#include "engine/CircleCollider.h"
 #include "engine/Image.h"
 #include "engine/LineRenderer.h"
 #include "engine/ParticleEffect.h"
@@ -28,6 +30,8 @@ void registerEngineTypes() {
     r.add<ParticleEffect>("ParticleEffect");
     r.add<Animator>("Animator");
     r.add<AudioSource>("AudioSource");
+    r.add<BoxCollider>("BoxCollider");
+    r.add<CircleCollider>("CircleCollider");
 }
 
 }  // namespace eng
