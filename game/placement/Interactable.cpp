@@ -1,0 +1,123 @@
+#include "game/placement/Interactable.h"
+
+#include <algorithm>
+#include <limits>
+
+#include "engine/Engine.h"
+#include "engine/Fields.h"
+#include "game/placement/ItemMover.h"
+
+namespace game {
+
+void Interactable::declareFields(eng::FieldVisitor& f) {
+    f("arrayOfAreasToCollideWith", arrayOfAreasToCollideWith);
+    f("isAllowToDrag", isAllowToDrag);
+    f("isCheckDownwards", isCheckDownwards);
+    f("isAlreadyOnGround", isAlreadyOnGround);
+    f("isAllowToChangeAnimation", isAllowToChangeAnimation);
+    f("animationToTrigger", animationToTrigger);
+    f("isAllowToResetAnimationOnTouch", isAllowToResetAnimationOnTouch);
+    f("tappingSound", tappingSound);
+    f("arrayOfObjectPlacedSounds", arrayOfObjectPlacedSounds);
+    f("isLoopType", isLoopType);
+    f("ClipVolume", ClipVolume);
+    f("myAudioSource", myAudioSource);
+    f("originalScale", originalScale);
+    f("originalPosition", originalPosition);
+    f("ChildOfPAO", ChildOfPAO);
+    f("HasTwoChilds", HasTwoChilds);
+    f("setMySpriteOnReset", setMySpriteOnReset);
+    f("lastInteractedWithObject", lastInteractedWithObject);
+    f("deleteOnReset", deleteOnReset);
+    f("ObjectToTurnOnTap", ObjectToTurnOnTap);
+}
+
+void Interactable::onCreate() {
+    originalScale = transform().localScale();
+    originalPosition = transform().localPosition();
+    gameObject().setLayerName("InteractableObject");
+}
+
+void Interactable::onStart() {
+    screenHeightFromCenter = engine().screen().height * 0.5f;
+    initParent = transform().parent();
+    initChildOfPAO = ChildOfPAO;
+    originalRotation = transform().localRotation();
+    initAllowToDrag = isAllowToDrag;
+    if (setMySpriteOnReset)
+        if (auto* r = gameObject().getComponent<eng::SpriteRenderer>()) initSprite = r->sprite;
+    initSortingOrder = GetLowesetSortingOrder();
+    if (auto* r = gameObject().getComponentInChildren<eng::SpriteRenderer>(true))
+        boundsArea = r->bounds().size().x;
+    if (isLoopType) {
+        engine().beginBatch();  // its settings are in place before it first wakes
+        auto& source = gameObject().addComponent<eng::AudioSource>();
+        source.playOnAwake = false;
+        source.loop = true;
+        source.volume = ClipVolume;
+        engine().endBatch();
+        myAudioSource = source;
+    }
+}
+
+std::vector<eng::SpriteRenderer*> Interactable::renderers() const {
+    return gameObject().getComponentsInChildren<eng::SpriteRenderer>(true);
+}
+
+int Interactable::GetLowesetSortingOrder() const {
+    auto all = renderers();
+    if (all.empty()) return 0;
+    int lowest = all.front()->sortingOrder;
+    for (auto* r : all) lowest = std::min(lowest, r->sortingOrder);
+    return lowest;
+}
+
+int Interactable::GetHighestSortingOrder() const {
+    auto all = renderers();
+    if (all.empty()) return 0;
+    int highest = all.front()->sortingOrder;
+    for (auto* r : all) highest = std::max(highest, r->sortingOrder);
+    return highest;
+}
+
+int Interactable::GetHighestSortingOrderTapping() const {
+    auto all = renderers();
+    if (all.empty()) return std::numeric_limits<int>::min();
+    int highest = all.front()->sortingOrder;
+    for (auto* r : all)
+        if (!r->gameObject().getComponent<Interactable>() && r->color.a > 0)
+            highest = std::max(highest, r->sortingOrder);
+    return highest;
+}
+
+void Interactable::StartAction() {
+    if (OnTouchDown.hasSubscribers()) OnTouchDown();
+}
+
+void Interactable::EndAction() {
+    if (OnTouchEnded.hasSubscribers()) OnTouchEnded();
+}
+
+void Interactable::PlayLoopSound() {
+    if (!myAudioSource || arrayOfObjectPlacedSounds.empty()) return;
+    myAudioSource->clip = arrayOfObjectPlacedSounds[random().range(
+        0, static_cast<int>(arrayOfObjectPlacedSounds.size()))];
+    myAudioSource->play();
+}
+
+void Interactable::StopLoopSound() {
+    if (!myAudioSource) return;
+    myAudioSource->stop();
+    myAudioSource->clip = nullptr;
+}
+
+void Interactable::InteractedWith() {
+    // The object stays where it was let go; the next pick-up may start.
+    ItemMover::stop = false;
+}
+
+void Interactable::DetectNearestGround(bool) {
+    ItemMover::stop = false;
+}
+
+}  // namespace game

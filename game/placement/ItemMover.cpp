@@ -1,0 +1,151 @@
+#include "game/placement/ItemMover.h"
+
+#include <algorithm>
+
+#include "engine/Animator.h"
+#include "engine/Engine.h"
+#include "engine/Fields.h"
+#include "engine/Physics.h"
+#include "engine/SpriteRenderer.h"
+#include "game/core/CameraController.h"
+#include "game/core/GameManager.h"
+#include "game/core/MainScript.h"
+#include "game/core/SoundManager.h"
+#include "game/placement/Interactable.h"
+
+namespace game {
+
+eng::Ref<ItemMover> ItemMover::instance{"ItemMover.instance"};
+eng::Ref<eng::GameObject> ItemMover::selectedItem{"ItemMover.selectedItem"};
+eng::Vec3 ItemMover::previousPosition;
+bool ItemMover::stop = false;
+
+void ItemMover::declareFields(eng::FieldVisitor& f) {
+    f("leftStop", leftStop);
+    f("rightStop", rightStop);
+    f("interactableLayer", interactableLayer);
+    f("isScalingEffectUse", isScalingEffectUse);
+    f("TopYLimit", TopYLimit);
+    f("BottomYLimit", BottomYLimit);
+    f("minScaling", minScaling);
+    f("maxScaling", maxScaling);
+}
+
+void ItemMover::onCreate() {
+    instance = this;
+}
+
+void ItemMover::onEnable() {
+    MainScript::OnMouseDown += MainScript::TouchBegin::bind(this, &ItemMover::OnTouchBegin);
+    MainScript::OnMouseMoved += MainScript::TouchMoved::bind(this, &ItemMover::OnTouchMoved);
+    MainScript::OnMouseEnded += MainScript::TouchEnded::bind(this, &ItemMover::OnTouchEnded);
+}
+
+void ItemMover::onDisable() {
+    MainScript::OnMouseDown -= MainScript::TouchBegin::bind(this, &ItemMover::OnTouchBegin);
+    MainScript::OnMouseMoved -= MainScript::TouchMoved::bind(this, &ItemMover::OnTouchMoved);
+    MainScript::OnMouseEnded -= MainScript::TouchEnded::bind(this, &ItemMover::OnTouchEnded);
+}
+
+void ItemMover::onStart() {
+    myCamera = eng::Camera::main(engine());
+    screenMaxHeight = MainScript::maxHeightFromCenter;
+}
+
+void ItemMover::OnTouchBegin(eng::Vec3 mosPos) {
+    const GameManager& gm = GameManager::Instance();
+    if (gm.ForUI || gm.ForMiniGame || selectedItem) return;
+    location = myCamera->screenToWorldPoint(mosPos);
+    location.z = 0;
+    if (stop) return;
+
+    auto hits =
+        engine().physics().overlapCircle(location.xy(), 0.1f, interactableLayer.bits(engine()));
+    Interactable* chosen = nullptr;
+    int best = -100;
+    for (eng::Collider* c : hits) {
+        auto* candidate = c->gameObject().getComponent<Interactable>();
+        if (!candidate || !candidate->isAllowToDrag) continue;
+        const int order = candidate->GetHighestSortingOrderTapping();
+        if (order > best) {
+            best = order;
+            chosen = candidate;
+        }
+    }
+    if (!chosen) return;
+    eng::GameObject& item = chosen->gameObject();
+
+    if (!item.compareTag("Character") && chosen->tappingSound && SoundManager::instance)
+        SoundManager::instance->PlayEffect(chosen->tappingSound);
+    CameraController::stop = true;
+    stop = true;
+
+    selectedItem = item;
+    item.transform().setParent(nullptr, true);
+    item.transform().setLocalScale(chosen->originalScale);
+    item.transform().setLocalRotation(chosen->originalRotation);
+    if (chosen->ObjectToTurnOnTap) chosen->ObjectToTurnOnTap->setActive(true);
+    previousPosition = item.transform().position();
+    if (chosen->OnTouchDown.hasSubscribers()) chosen->OnTouchDown();
+    chosen->ChildOfPAO = false;
+
+    for (auto* r : item.getComponentsInChildren<eng::SpriteRenderer>(false))
+        r->sortingLayerName = "Drag_Layer";
+    const eng::Vec3 pointer = engine().input().pointerPosition();
+    offset = item.transform().position() - myCamera->screenToWorldPoint({pointer.x, pointer.y, 0});
+
+    if (chosen->isAllowToChangeAnimation)
+        if (auto* animator = item.getComponent<eng::Animator>()) {
+            auto clips = animator->clips();
+            if (!clips.empty()) animator->play(clips.front()->name);
+        }
+    chosen->StopLoopSound();
+}
+
+float ItemMover::scaleForHeight(float y) const {
+    const float t = ((TopYLimit + y) - TopYLimit) / BottomYLimit;
+    return minScaling + (maxScaling - minScaling) * std::clamp(t, 0.0f, 1.0f);
+}
+
+void ItemMover::OnTouchMoved() {
+    eng::GameObject* item = selectedItem.get();
+    if (!item) return;
+    const eng::Vec3 pointer = engine().input().pointerPosition();
+    curScreenPoint = {pointer.x, pointer.y, 0};
+    eng::Vec3 p = myCamera->screenToWorldPoint(curScreenPoint) + offset;
+    const float cameraY = myCamera->transform().position().y;
+    p.y = std::clamp(p.y, cameraY - screenMaxHeight, cameraY + screenMaxHeight);
+    p.x = std::clamp(p.x, leftStop->position().x, rightStop->position().x);
+    curPosition = p;
+    item->transform().setPosition(p);
+    if (isScalingEffectUse) {
+        const float s = scaleForHeight(p.y);
+        item->transform().setLocalScale({s, s, s});
+    }
+}
+
+void ItemMover::ChangeMyScaleAccordingToWorld(eng::GameObject& objectToScale) {
+    if (!isScalingEffectUse) return;
+    const float s = scaleForHeight(objectToScale.transform().position().y);
+    objectToScale.transform().setLocalScale({s, s, s});
+}
+
+void ItemMover::OnTouchEnded() {
+    startRoutine(x());
+}
+
+eng::Routine ItemMover::x() {
+    co_await eng::wait(0.05);
+    if (eng::GameObject* item = selectedItem.get()) {
+        auto* dropped = item->getComponent<Interactable>();
+        selectedItem.reset();
+        if (dropped) {
+            dropped->EndAction();
+            dropped->InteractedWith();
+            if (dropped->ObjectToTurnOnTap) dropped->ObjectToTurnOnTap->setActive(false);
+        }
+    }
+    CameraController::stop = false;
+}
+
+}  // namespace game

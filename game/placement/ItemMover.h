@@ -1,0 +1,62 @@
+// The scene's drag controller. A press picks the draggable object drawn on top under the
+// finger, lifts it onto the drag layer and makes it follow the finger within the scene's
+// limits, scaled by its height; 0.05 s after the lift it hands the object to its own drop
+// logic. Its statics are the game's shared drag state.
+#pragma once
+
+#include "engine/Behaviour.h"
+#include "engine/Camera.h"
+#include "engine/LayerMask.h"
+#include "engine/Math.h"
+#include "engine/Ref.h"
+#include "engine/Routines.h"
+
+namespace game {
+
+class ItemMover : public eng::Behaviour {
+  public:
+    static eng::Ref<ItemMover> instance;
+    eng::Ref<eng::Transform> leftStop{"leftStop"};
+    eng::Ref<eng::Transform> rightStop{"rightStop"};
+    eng::LayerMask interactableLayer;
+    bool isScalingEffectUse = true;
+    float TopYLimit = 0;
+    float BottomYLimit = -2;
+    float minScaling = 0.4f;
+    float maxScaling = 1;
+
+    // The object being dragged, if any.
+    static eng::Ref<eng::GameObject> selectedItem;
+    // Its world position at pick-up.
+    static eng::Vec3 previousPosition;
+    // While true no press picks anything up: a drop is still settling.
+    static bool stop;
+
+    // Picks up what lies under the screen position (pixels), if anything may be picked.
+    void OnTouchBegin(eng::Vec3 mosPos);
+    // Applies the height scaling to any object, by its own world y.
+    void ChangeMyScaleAccordingToWorld(eng::GameObject& objectToScale);
+
+    void declareFields(eng::FieldVisitor& f) override;
+
+  protected:
+    void onCreate() override;
+    void onEnable() override;
+    void onDisable() override;
+    void onStart() override;
+
+  private:
+    void OnTouchMoved();
+    void OnTouchEnded();
+    eng::Routine x();
+    float scaleForHeight(float y) const;
+
+    eng::Ref<eng::Camera> myCamera{"myCamera"};
+    eng::Vec3 location;
+    eng::Vec3 offset;
+    eng::Vec3 curScreenPoint;
+    eng::Vec3 curPosition;
+    float screenMaxHeight = 0;
+};
+
+}  // namespace game
