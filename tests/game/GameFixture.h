@@ -13,6 +13,8 @@
 #include "game/core/CameraController.h"
 #include "game/core/GameManager.h"
 #include "game/core/MainScript.h"
+#include "game/core/TouchController.h"
+#include "game/placement/ItemMover.h"
 
 namespace gametest {
 
@@ -22,6 +24,9 @@ inline void resetProcessWideState() {
     game::GameManager& gm = game::GameManager::Instance();
     gm.ForUI = gm.ForMiniGame = false;
     game::CameraController::stop = false;
+    game::ItemMover::stop = false;
+    game::ItemMover::selectedItem.reset();
+    game::TouchController::IsStop = false;
 }
 
 class GameFixture : public ::testing::Test {

@@ -1,0 +1,133 @@
+#include "game/placement/ItemMover.h"
+
+#include "DragFixture.h"
+
+namespace {
+
+using game::CameraController;
+using game::ItemMover;
+
+class ItemMoverTest : public gametest::DragFixture {};
+
+TEST_F(ItemMoverTest, PicksTheObjectOnTopByTappingOrderAndSkipsUndraggable) {
+    auto& low = item("Low", {0, 0, 0}, 3);
+    auto& high = item("High", {0.2f, 0, 0}, 5);
+    auto& pinned = item("Pinned", {0.1f, 0, 0}, 9);
+    pinned.isAllowToDrag = false;
+    downAt({0.1f, 0, 0});
+    EXPECT_EQ(ItemMover::selectedItem.get(), &high.gameObject());
+    EXPECT_TRUE(ItemMover::stop);
+    EXPECT_TRUE(CameraController::stop);
+    (void)low;
+}
+
+TEST_F(ItemMoverTest, EqualOrdersTakeTheFirstColliderFound) {
+    auto& first = item("First", {0, 0, 0}, 4);
+    item("Second", {0, 0, 0}, 4);
+    downAt({0, 0, 0});
+    EXPECT_EQ(ItemMover::selectedItem.get(), &first.gameObject());
+}
+
+TEST_F(ItemMoverTest, TransparentPartsAndNestedDraggablesDoNotLiftTheOrder) {
+    auto& basket = item("Basket", {0, 0, 0}, 2);
+    auto& cup = item("Cup", {3, 0, 0}, 8, &basket.transform());
+    cup.transform().setLocalPosition({3, 0, 0});  // away from the press
+    eng::GameObject& glass = engine.createObject("Glass", &basket.transform());
+    auto& r = glass.addComponent<eng::SpriteRenderer>();
+    r.sortingOrder = 20;
+    r.color.a = 0;
+    EXPECT_EQ(basket.GetHighestSortingOrderTapping(), 2);
+    r.color.a = 0.5f;
+    EXPECT_EQ(basket.GetHighestSortingOrderTapping(), 20);
+    EXPECT_EQ(basket.GetHighestSortingOrder(), 20);
+    EXPECT_EQ(basket.GetLowesetSortingOrder(), 2);
+}
+
+TEST_F(ItemMoverTest, PickUpDetachesRestoresScaleAndMovesRenderersToTheDragLayer) {
+    eng::GameObject& shelf = engine.createObject("Shelf");
+    shelf.transform().setPosition({1, 1, 0});
+    auto& cup = item("Cup", {1, 1, 0}, 4, &shelf.transform());
+    frame();
+    cup.transform().setLocalScale({2, 2, 2});
+    downAt({1, 1, 0});
+    EXPECT_EQ(cup.transform().parent(), nullptr);
+    EXPECT_EQ(cup.transform().localScale(), (eng::Vec3{1, 1, 1}));
+    EXPECT_EQ(cup.gameObject().getComponent<eng::SpriteRenderer>()->sortingLayerName, "Drag_Layer");
+    EXPECT_EQ(ItemMover::previousPosition, (eng::Vec3{1, 1, 0}));
+}
+
+TEST_F(ItemMoverTest, DragIsClampedToTheStopsAndTheBandAroundTheCamera) {
+    mover.isScalingEffectUse = false;
+    auto& cup = item("Cup", {0, 0, 0}, 1);
+    downAt({0, 0, 0});
+    moveTo({30, 0, 0});  // a screen point beyond the view; the stop still holds it
+    EXPECT_FLOAT_EQ(cup.transform().position().x, 20);
+    moveTo({-25, 9, 0});
+    EXPECT_FLOAT_EQ(cup.transform().position().x, -20);
+    EXPECT_FLOAT_EQ(cup.transform().position().y, 5);  // half the background height
+    moveTo({2, -7, 0});
+    EXPECT_FLOAT_EQ(cup.transform().position().y, -5);
+}
+
+TEST_F(ItemMoverTest, HeightScalingFollowsYOverTheBottomLimit) {
+    auto& cup = item("Cup", {0, 0, 0}, 1);
+    downAt({0, 0, 0});
+    struct Case {
+        float y, scale;
+    } cases[] = {{-1, 0.7f}, {0.5f, 0.4f}, {-2, 1.0f}, {-3, 1.0f}, {-0.5f, 0.55f}};
+    for (const Case& c : cases) {
+        moveTo({0, c.y, 0});
+        EXPECT_NEAR(cup.transform().localScale().x, c.scale, 1e-5) << c.y;
+    }
+    mover.TopYLimit = 3;  // cancels out of the ratio
+    moveTo({0, -1, 0});
+    EXPECT_NEAR(cup.transform().localScale().x, 0.7f, 1e-5);
+}
+
+TEST_F(ItemMoverTest, ReleaseHandsOverAfterFiftyMillisecondsAndWaitsWhileTimeIsFrozen) {
+    auto& cup = item("Cup", {0, 0, 0}, 1);
+    int ended = 0;
+    cup.OnTouchEnded += [&] { ++ended; };
+    downAt({0, 0, 0});
+    engine.setTimeScale(0);
+    up();
+    frames(10);
+    EXPECT_EQ(ended, 0);
+    EXPECT_TRUE(ItemMover::selectedItem);
+    engine.setTimeScale(1);
+    frames(2);  // 0.033 s of game time
+    EXPECT_EQ(ended, 0);
+    frame();  // crosses 0.05 s
+    EXPECT_EQ(ended, 1);
+    EXPECT_FALSE(ItemMover::selectedItem);
+    EXPECT_FALSE(CameraController::stop);
+    // The base drop leaves the object where it was let go and frees the next pick-up.
+    EXPECT_FALSE(ItemMover::stop);
+    EXPECT_EQ(cup.transform().position(), (eng::Vec3{0, 0, 0}));
+}
+
+TEST_F(ItemMoverTest, PressWhileADropSettlesPicksNothingAndLeavesTheCamera) {
+    item("Cup", {0, 0, 0}, 1);
+    ItemMover::stop = true;
+    downAt({0, 0, 0});
+    EXPECT_FALSE(ItemMover::selectedItem);
+    EXPECT_FALSE(CameraController::stop);
+}
+
+TEST_F(ItemMoverTest, PopupLockPicksNothing) {
+    item("Cup", {0, 0, 0}, 1);
+    game::GameManager::Instance().ForUI = true;
+    downAt({0, 0, 0});
+    EXPECT_FALSE(ItemMover::selectedItem);
+}
+
+TEST_F(ItemMoverTest, DraggingNeverPansTheCamera) {
+    auto& cup = item("Cup", {0, 0, 0}, 1);
+    downAt({0, 0, 0});
+    moveTo({5, 0, 0});
+    moveTo({8, 0, 0});
+    EXPECT_FLOAT_EQ(cam.transform().position().x, 0);
+    EXPECT_GT(cup.transform().position().x, 7);
+}
+
+}  // namespace
