@@ -159,7 +159,18 @@ void Engine::componentAdded(GameObject& owner, Component& c) {
 void Engine::endBatch() {
     assert(batchDepth_ > 0);
     if (--batchDepth_ > 0) return;
-    for (GameObject* root : roots()) refreshActivation(*root);
+    // One pass over all roots, so every created handler runs before the first enabled one.
+    refreshActivation(roots());
+}
+
+void Engine::discardBatchObject(GameObject& root) {
+    assert(batchDepth_ > 0 && "only objects made in an open batch can be discarded");
+    if (GameObject* parent = object(root.transform_.parent_))
+        std::erase(parent->transform_.children_, root.id());
+    else
+        std::erase(roots_, root.id());
+    freeSubtree(root);
+    treeChanged();
 }
 
 void Engine::collectSubtree(GameObject& root, std::vector<GameObject*>& out) {
@@ -171,9 +182,13 @@ void Engine::collectSubtree(GameObject& root, std::vector<GameObject*>& out) {
 // Brings every component under `root` in line with its object's activity and its own flag:
 // first all pending created handlers, then enabled and disabled handlers, in scene order.
 void Engine::refreshActivation(GameObject& root) {
+    refreshActivation(std::vector<GameObject*>{&root});
+}
+
+void Engine::refreshActivation(const std::vector<GameObject*>& roots) {
     if (batchDepth_ > 0) return;
     std::vector<GameObject*> objs;
-    collectSubtree(root, objs);
+    for (GameObject* root : roots) collectSubtree(*root, objs);
     std::vector<ObjectId> ids;
     ids.reserve(objs.size());
     for (GameObject* o : objs) ids.push_back(o->id());
@@ -371,6 +386,7 @@ void Engine::step(double realDeltaTime) {
     routines_.update(time_.deltaTime, time_.frameCount);
     tweens_.update(time_.deltaTime, time_.frameCount);
     flushDestroyed();
+    scenes_.endOfFrame();
 }
 
 void Engine::runStarts() {

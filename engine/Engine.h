@@ -10,6 +10,7 @@
 //   2. first-active handlers of components not yet started, then frame steps, in scene order
 //   3. delayed calls, then routines, then tweens (each in start order)
 //   4. objects destroyed during the frame are freed
+//   5. a requested scene change takes place (see SceneManager)
 #pragma once
 
 #include <cstdint>
@@ -31,6 +32,7 @@
 #include "engine/Random.h"
 #include "engine/Ref.h"
 #include "engine/Routines.h"
+#include "engine/SceneManager.h"
 #include "engine/Time.h"
 #include "engine/Transform.h"
 #include "engine/Tween.h"
@@ -78,6 +80,9 @@ public:
     // every pending created handler, then every pending enabled handler (scene loads use it).
     void beginBatch() { ++batchDepth_; }
     void endBatch();
+    // Frees an object (and its subtree) made while the batch is open, at once and running no
+    // handler: a scene load that failed half way drops what it made.
+    void discardBatchObject(GameObject& root);
 
     // Depth-first position of an object among all objects; stable until the tree changes.
     int sceneOrder(const GameObject& o);
@@ -97,6 +102,8 @@ public:
     Input& input() { return input_; }
     AssetStore& assets() { return assets_; }
     EventSystem& eventSystem() { return eventSystem_; }
+    // Scene loads by name or build index, the game manifest, templates.
+    SceneManager& scenes() { return scenes_; }
     // The screen the cameras and the UI canvas map to; front ends keep it current.
     const Screen& screen() const { return screen_; }
     void setScreen(Screen s) { screen_ = s; }
@@ -130,6 +137,7 @@ private:
     friend class GameObject;
     friend class Transform;
     friend class Component;
+    friend class SceneManager;
 
     struct ObjectSlot {
         std::unique_ptr<GameObject> object;
@@ -152,6 +160,7 @@ private:
     void componentAdded(GameObject& owner, Component& c);
     void setParent(GameObject& child, GameObject* parent);
     void refreshActivation(GameObject& root);
+    void refreshActivation(const std::vector<GameObject*>& roots);
     void collectSubtree(GameObject& root, std::vector<GameObject*>& out);
     void runStarts();
     void runUpdates();
@@ -178,6 +187,7 @@ private:
     AssetStore assets_;
     Screen screen_;
     EventSystem eventSystem_{*this};
+    SceneManager scenes_{*this};
 
     std::vector<ObjectSlot> objects_;
     std::vector<uint32_t> freeObjects_;
