@@ -5,8 +5,8 @@
 #include <vector>
 
 #include "engine/AssetFiles.h"
-#include "engine/SceneError.h"
 #include "engine/JsonText.h"
+#include "engine/SceneError.h"
 
 namespace eng {
 
@@ -71,8 +71,8 @@ void loadAudio(const CatalogEntry& entry) {
 }
 
 std::vector<std::pair<std::string, CatalogSectionLoader>>& sections() {
-    static std::vector<std::pair<std::string, CatalogSectionLoader>> all{
-        {"sprites", loadSprite}, {"audio", loadAudio}};
+    static std::vector<std::pair<std::string, CatalogSectionLoader>> all{{"sprites", loadSprite},
+                                                                         {"audio", loadAudio}};
     return all;
 }
 

@@ -28,7 +28,9 @@ std::optional<std::string> readAssetFile(const std::string& path) {
     return readFromDisk(path);
 }
 
-void setAssetFileReader(AssetFileReader reader) { customReader() = std::move(reader); }
+void setAssetFileReader(AssetFileReader reader) {
+    customReader() = std::move(reader);
+}
 
 std::string joinAssetPath(std::string_view folder, std::string_view relative) {
     if (folder.empty() || (!relative.empty() && relative.front() == '/'))

@@ -4,8 +4,8 @@
 
 #include "engine/AssetFiles.h"
 #include "engine/JsonFieldReader.h"
-#include "engine/SceneError.h"
 #include "engine/JsonText.h"
+#include "engine/SceneError.h"
 
 namespace eng {
 

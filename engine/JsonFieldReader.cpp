@@ -21,7 +21,9 @@ std::string componentTypeName(const std::type_info* type) {
     return "component of the field's type";
 }
 
-std::string inQuotes(std::string_view s) { return "\"" + std::string(s) + "\""; }
+std::string inQuotes(std::string_view s) {
+    return "\"" + std::string(s) + "\"";
+}
 
 }  // namespace
 
@@ -42,15 +44,23 @@ JsonFieldReader::JsonFieldReader(const json* single, const FieldContext& context
 
 std::string JsonFieldReader::describe(const json& v) {
     switch (v.type()) {
-        case json::value_t::null: return "null";
-        case json::value_t::boolean: return v.get<bool>() ? "true" : "false";
-        case json::value_t::string: return "a string";
-        case json::value_t::array: return "an array";
-        case json::value_t::object: return "an object";
+        case json::value_t::null:
+            return "null";
+        case json::value_t::boolean:
+            return v.get<bool>() ? "true" : "false";
+        case json::value_t::string:
+            return "a string";
+        case json::value_t::array:
+            return "an array";
+        case json::value_t::object:
+            return "an object";
         case json::value_t::number_integer:
-        case json::value_t::number_unsigned: return "an integer";
-        case json::value_t::number_float: return "a number";
-        default: return "a value of another kind";
+        case json::value_t::number_unsigned:
+            return "an integer";
+        case json::value_t::number_float:
+            return "a number";
+        default:
+            return "a value of another kind";
     }
 }
 
@@ -187,8 +197,8 @@ void JsonFieldReader::visitRef(const char* name, const RefField& ref) {
     } else if (v->is_object() && v->size() == 1 && v->contains("ref") && (*v)["ref"].is_string()) {
         id = (*v)["ref"].get<std::string>();
     } else {
-        fail(name, "expected a reference (\"#id\", {\"ref\": \"id\"} or null), got " +
-                       describe(*v));
+        fail(name,
+             "expected a reference (\"#id\", {\"ref\": \"id\"} or null), got " + describe(*v));
     }
     if (!context_.refs || !context_.engine) fail(name, "references are not allowed here");
     std::optional<RefTarget> target = context_.refs->resolve(id);

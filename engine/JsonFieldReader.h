@@ -41,7 +41,7 @@ public:
 
 // Where the reader reads, for lookups and for messages.
 struct FieldContext {
-    Engine* engine = nullptr;           // resolves components; needed when refs is set
+    Engine* engine = nullptr;            // resolves components; needed when refs is set
     const AssetStore* assets = nullptr;  // null: asset fields are refused
     const RefResolver* refs = nullptr;   // null: reference fields are refused
     std::string file;

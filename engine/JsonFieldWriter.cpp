@@ -1,5 +1,9 @@
 #include "engine/JsonFieldWriter.h"
 
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+
 namespace eng {
 
 using nlohmann::json;
@@ -8,23 +12,50 @@ JsonFieldWriter::JsonFieldWriter(json& out, RefNamer& refs) : out_(&out), refs_(
     if (!out.is_object()) out = json::object();
 }
 
-JsonFieldWriter::JsonFieldWriter(json* single, RefNamer& refs, bool) : single_(single), refs_(refs) {}
+JsonFieldWriter::JsonFieldWriter(json* single, RefNamer& refs, bool)
+    : single_(single), refs_(refs) {}
 
-json& JsonFieldWriter::slot(const char* name) { return single_ ? *single_ : (*out_)[name]; }
-
-json JsonFieldWriter::vec3(Vec3 v) {
-    if (v.z == 0) return json::array({v.x, v.y});
-    return json::array({v.x, v.y, v.z});
+json& JsonFieldWriter::slot(const char* name) {
+    return single_ ? *single_ : (*out_)[name];
 }
 
-void JsonFieldWriter::visit(const char* name, bool& v) { slot(name) = v; }
-void JsonFieldWriter::visit(const char* name, int& v) { slot(name) = v; }
-void JsonFieldWriter::visit(const char* name, float& v) { slot(name) = v; }
-void JsonFieldWriter::visit(const char* name, std::string& v) { slot(name) = v; }
-void JsonFieldWriter::visit(const char* name, Vec2& v) { slot(name) = json::array({v.x, v.y}); }
-void JsonFieldWriter::visit(const char* name, Vec3& v) { slot(name) = vec3(v); }
+double JsonFieldWriter::number(float v) {
+    if (!std::isfinite(v)) return v;
+    // snprintf rather than std::to_chars: the browser build's library lacks float to_chars.
+    char text[32];
+    for (int digits = 6; digits < 9; ++digits) {
+        std::snprintf(text, sizeof text, "%.*g", digits, static_cast<double>(v));
+        if (std::strtof(text, nullptr) == v) return std::strtod(text, nullptr);
+    }
+    std::snprintf(text, sizeof text, "%.9g", static_cast<double>(v));
+    return std::strtod(text, nullptr);
+}
+
+json JsonFieldWriter::vec3(Vec3 v) {
+    if (v.z == 0) return json::array({number(v.x), number(v.y)});
+    return json::array({number(v.x), number(v.y), number(v.z)});
+}
+
+void JsonFieldWriter::visit(const char* name, bool& v) {
+    slot(name) = v;
+}
+void JsonFieldWriter::visit(const char* name, int& v) {
+    slot(name) = v;
+}
+void JsonFieldWriter::visit(const char* name, float& v) {
+    slot(name) = number(v);
+}
+void JsonFieldWriter::visit(const char* name, std::string& v) {
+    slot(name) = v;
+}
+void JsonFieldWriter::visit(const char* name, Vec2& v) {
+    slot(name) = json::array({number(v.x), number(v.y)});
+}
+void JsonFieldWriter::visit(const char* name, Vec3& v) {
+    slot(name) = vec3(v);
+}
 void JsonFieldWriter::visit(const char* name, Color& v) {
-    slot(name) = json::array({v.r, v.g, v.b, v.a});
+    slot(name) = json::array({number(v.r), number(v.g), number(v.b), number(v.a)});
 }
 
 void JsonFieldWriter::visitEnum(const char* name, int& value, std::span<const char* const> names) {

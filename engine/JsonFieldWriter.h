@@ -37,6 +37,9 @@ public:
     void visitRecord(const char* name, RecordField& record) override;
 
     static nlohmann::json vec3(Vec3 v);  // [x, y] when z is 0, else [x, y, z]
+    // A float as the double of its shortest decimal form, so files say 0.2 and not
+    // 0.20000000298023224; it reads back as the same float.
+    static double number(float v);
 
 private:
     // Writes the next visited field's value into `*single` (a list element).

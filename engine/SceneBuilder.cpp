@@ -16,9 +16,9 @@ namespace {
 // Deeper trees than this are refused rather than risking the stack on hostile files.
 constexpr int kMaxDepth = 128;
 
-constexpr std::string_view kObjectKeys[] = {"id",    "name",     "tag",   "layer",
-                                            "active", "position", "rotation", "scale",
-                                            "keep",  "components", "children"};
+constexpr std::string_view kObjectKeys[] = {"id",     "name",       "tag",      "layer",
+                                            "active", "position",   "rotation", "scale",
+                                            "keep",   "components", "children"};
 
 }  // namespace
 
@@ -54,8 +54,7 @@ GameObject& SceneBuilder::createTree(const json& object, Transform* parent,
 }
 
 GameObject& SceneBuilder::createObject(const json& object, Transform* parent,
-                                       const std::string& parentPath, int depth,
-                                       bool isTreeRoot) {
+                                       const std::string& parentPath, int depth, bool isTreeRoot) {
     if (!object.is_object())
         fail(parentPath.empty() ? "" : parentPath, "",
              "expected an object, got " + JsonFieldReader::describe(object));
@@ -68,12 +67,12 @@ GameObject& SceneBuilder::createObject(const json& object, Transform* parent,
         name = it->get<std::string>();
     }
     std::string path = parentPath.empty() || parentPath.back() == '/' ? parentPath + name
-                                                                        : parentPath + "/" + name;
+                                                                      : parentPath + "/" + name;
     for (auto& [key, _] : object.items())
-        if (std::find(std::begin(kObjectKeys), std::end(kObjectKeys), key) ==
-            std::end(kObjectKeys))
-            fail(path, key, "unknown key (an object takes id, name, tag, layer, active, position, "
-                            "rotation, scale, keep, components, children)");
+        if (std::find(std::begin(kObjectKeys), std::end(kObjectKeys), key) == std::end(kObjectKeys))
+            fail(path, key,
+                 "unknown key (an object takes id, name, tag, layer, active, position, "
+                 "rotation, scale, keep, components, children)");
 
     GameObject& o = engine_.createObject(name, parent);
     if (isTreeRoot) roots_.push_back(o.id());

@@ -12,14 +12,26 @@ using nlohmann::json;
 
 namespace {
 
-float rounded(float v) { return static_cast<float>(std::round(v * 1e4) / 1e4) + 0.0f; }
+double rounded(float v) {
+    return std::round(static_cast<double>(v) * 1e4) / 1e4 + 0.0;
+}
 
-json vec(Vec3 v) { return json::array({rounded(v.x), rounded(v.y), rounded(v.z)}); }
+json vec(Vec3 v) {
+    return json::array({rounded(v.x), rounded(v.y), rounded(v.z)});
+}
 
 json angles(Vec3 e) {
     // 359.99999 and 0 are the same turn; rounding maps both to 0.
-    auto a = [](float d) { return normalizeDegrees(rounded(d)) + 0.0f; };
+    auto a = [](float d) {
+        double r = rounded(d);
+        return r >= 360 ? 0.0 : r;
+    };
     return json::array({a(e.x), a(e.y), a(e.z)});
+}
+
+json rgba(Color c) {
+    auto n = JsonFieldWriter::number;
+    return json::array({n(c.r), n(c.g), n(c.b), n(c.a)});
 }
 
 class PathNamer final : public RefNamer {
@@ -65,17 +77,19 @@ json dumpScene(Engine& engine) {
         for (auto& c : o.components()) {
             if (c->isDestroying()) continue;
             if (auto* r = dynamic_cast<SpriteRenderer*>(c.get()))
-                renderers.push_back({{"type", r->typeName()},
-                                     {"sortingLayer", r->sortingLayerName},
-                                     {"order", r->sortingOrder},
-                                     {"color", {r->color.r, r->color.g, r->color.b, r->color.a}},
-                                     {"enabled", r->enabled()},
-                                     {"sprite", r->sprite ? json(r->sprite->name) : json(nullptr)}});
+                renderers.push_back(
+                    {{"type", r->typeName()},
+                     {"sortingLayer", r->sortingLayerName},
+                     {"order", r->sortingOrder},
+                     {"color", rgba(r->color)},
+                     {"enabled", r->enabled()},
+                     {"sprite", r->sprite ? json(r->sprite->name) : json(nullptr)}});
             json fields = json::object();
             JsonFieldWriter w(fields, namer);
             c->declareFields(w);
-            components.push_back(
-                {{"type", c->typeName()}, {"enabled", c->enabled()}, {"fields", std::move(fields)}});
+            components.push_back({{"type", c->typeName()},
+                                  {"enabled", c->enabled()},
+                                  {"fields", std::move(fields)}});
         }
         j["renderers"] = std::move(renderers);
         j["components"] = std::move(components);

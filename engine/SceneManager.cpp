@@ -5,6 +5,7 @@
 #include "engine/Engine.h"
 #include "engine/EngineTypes.h"
 #include "engine/SceneError.h"
+#include "engine/SceneLoader.h"
 #include "engine/Templates.h"
 
 namespace eng {
@@ -55,7 +56,7 @@ bool SceneManager::request(int index, std::shared_ptr<AsyncSceneLoad::State> sta
         return false;
     }
     if (pending_ && pending_->state) pending_->state->done = true;  // replaced: ends as failed
-    pending_ = Request{index, std::nullopt, std::move(state)};
+    pending_ = Request{index, nullptr, std::move(state)};
     return true;
 }
 
@@ -63,7 +64,9 @@ void SceneManager::loadScene(std::string_view name) {
     if (int index = checkedIndex(name); index >= 0) request(index, nullptr);
 }
 
-void SceneManager::loadScene(int buildIndex) { request(buildIndex, nullptr); }
+void SceneManager::loadScene(int buildIndex) {
+    request(buildIndex, nullptr);
+}
 
 AsyncSceneLoad SceneManager::loadSceneAsync(int buildIndex) {
     AsyncSceneLoad handle;
@@ -101,7 +104,8 @@ void SceneManager::endOfFrame() {
         std::optional<std::string> text = readAssetFile(path);
         try {
             if (!text) throw SceneError(path, "", "", "cannot read the file");
-            pending_->parsed = SceneLoader::parse(*text, path);
+            pending_->parsed =
+                std::make_shared<const nlohmann::json>(SceneLoader::parse(*text, path));
         } catch (const SceneError& e) {
             Request r = std::move(*pending_);
             pending_.reset();

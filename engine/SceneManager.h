@@ -19,16 +19,16 @@
 #include <string>
 #include <string_view>
 
-#include <nlohmann/json.hpp>
+#include <nlohmann/json_fwd.hpp>
 
 #include "engine/GameManifest.h"
-#include "engine/SceneLoader.h"
 
 namespace eng {
 
 class Engine;
 class GameObject;
 class Transform;
+struct SceneDocument;
 
 // The handle of a background scene load. Copyable; it outlives the load.
 class AsyncSceneLoad {
@@ -91,7 +91,7 @@ public:
 private:
     struct Request {
         int index = -1;
-        std::optional<nlohmann::json> parsed;
+        std::shared_ptr<const nlohmann::json> parsed;  // null until read and parsed
         std::shared_ptr<AsyncSceneLoad::State> state;  // null for a plain load
     };
 

@@ -1,6 +1,8 @@
 #include "engine/SceneSaver.h"
 
 #include "engine/Engine.h"
+#include "engine/JsonText.h"
+#include "engine/SceneLoader.h"
 #include "engine/SceneWriter.h"
 
 namespace eng {
@@ -17,8 +19,7 @@ json saveScene(Engine& engine) {
 }
 
 std::string saveSceneText(Engine& engine) {
-    // Replacing bad UTF-8 rather than throwing: names set by code are not checked anywhere.
-    return saveScene(engine).dump(2, ' ', false, json::error_handler_t::replace) + "\n";
+    return formatJson(saveScene(engine));
 }
 
 }  // namespace eng

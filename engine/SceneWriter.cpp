@@ -21,7 +21,8 @@ namespace {
 // Serials are unique across objects and components for the whole process, so one number
 // keys either.
 uint32_t targetSerial(Engine& engine, const RefField& ref) {
-    if (ref.kind != RefField::Kind::Component) return engine.object(*ref.objectId) ? ref.objectId->serial : 0;
+    if (ref.kind != RefField::Kind::Component)
+        return engine.object(*ref.objectId) ? ref.objectId->serial : 0;
     return engine.component(*ref.componentId) ? ref.componentId->serial : 0;
 }
 
@@ -40,7 +41,8 @@ private:
 
 class IdNamer final : public RefNamer {
 public:
-    IdNamer(Engine& engine, SceneWriter::Mode mode, const std::unordered_map<uint32_t, std::string>& ids)
+    IdNamer(Engine& engine, SceneWriter::Mode mode,
+            const std::unordered_map<uint32_t, std::string>& ids)
         : engine_(engine), mode_(mode), ids_(ids) {}
     json name(const RefField& ref) override {
         uint32_t s = targetSerial(engine_, ref);
@@ -48,7 +50,7 @@ public:
         if (auto it = ids_.find(s); it != ids_.end()) return "#" + it->second;
         if (mode_ == SceneWriter::Mode::Save) return nullptr;
         return "#" + (ref.kind == RefField::Kind::Component ? HandleResolver::name(*ref.componentId)
-                                                           : HandleResolver::name(*ref.objectId));
+                                                            : HandleResolver::name(*ref.objectId));
     }
 
 private:
@@ -137,13 +139,15 @@ json SceneWriter::write(const std::vector<GameObject*>& roots) {
         if (t.localPosition() != Vec3{}) j["position"] = JsonFieldWriter::vec3(t.localPosition());
         Vec3 e = t.localEulerAngles();
         e = {roundAngle(e.x), roundAngle(e.y), roundAngle(e.z)};
+        auto num = JsonFieldWriter::number;
         if (e.x != 0 || e.y != 0)
-            j["rotation"] = json::array({e.x, e.y, e.z});
+            j["rotation"] = json::array({num(e.x), num(e.y), num(e.z)});
         else if (e.z != 0)
-            j["rotation"] = e.z;
+            j["rotation"] = num(e.z);
         Vec3 s = t.localScale();
         if (s != Vec3{1, 1, 1})
-            j["scale"] = s.z == 1 ? json::array({s.x, s.y}) : json::array({s.x, s.y, s.z});
+            j["scale"] = s.z == 1 ? json::array({num(s.x), num(s.y)})
+                                  : json::array({num(s.x), num(s.y), num(s.z)});
 
         json components = json::array();
         for (auto& c : o.components()) {

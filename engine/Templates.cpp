@@ -27,8 +27,7 @@ private:
 
 // Builds one tree in a batch of its own; the handlers run when the batch closes.
 GameObject* buildCopy(Engine& engine, SceneBuilder& builder, const json& tree, Transform* parent,
-                      const char* pathPrefix, const std::string& what,
-                      const GameObject* original) {
+                      const char* pathPrefix, const std::string& what, const GameObject* original) {
     engine.beginBatch();
     ObjectId root;
     try {
@@ -48,7 +47,8 @@ GameObject* buildCopy(Engine& engine, SceneBuilder& builder, const json& tree, T
             for (int i = 0; i < from.transform().childCount(); ++i) {
                 Transform* c = from.transform().child(i);
                 if (!c || c->gameObject().isDestroying()) continue;
-                if (Transform* d = to.transform().child(k++)) self(self, c->gameObject(), d->gameObject());
+                if (Transform* d = to.transform().child(k++))
+                    self(self, c->gameObject(), d->gameObject());
             }
         };
         copyTurns(copyTurns, *original, *engine.object(root));

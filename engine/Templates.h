@@ -23,8 +23,7 @@ struct SceneDocument;
 GameObject* instantiate(const GameObject& original, Transform* parent = nullptr);
 
 // A template of the active scene, by name (see SceneManager).
-GameObject* instantiate(Engine& engine, std::string_view templateName,
-                        Transform* parent = nullptr);
+GameObject* instantiate(Engine& engine, std::string_view templateName, Transform* parent = nullptr);
 
 // A template of a given loaded scene; its references out of the template go to the objects
 // that had those ids when the scene loaded.

@@ -5,12 +5,12 @@
 #include "engine/AssetCatalog.h"
 #include "engine/AssetFiles.h"
 #include "engine/Camera.h"
+#include "engine/Engine.h"
 #include "engine/SceneDumper.h"
 #include "engine/SceneError.h"
 #include "engine/SceneSaver.h"
 #include "engine/SceneWriter.h"
 #include "engine/SpriteRenderer.h"
-#include "engine/Engine.h"
 #include "tests/engine/SceneTestTypes.h"
 
 using namespace eng;
@@ -144,15 +144,12 @@ TEST_F(SceneLoaderTest, EveryKindOfMistakeNamesFileObjectAndField) {
         {"unknown field in a record in a list",
          R"({"objects": [{"name": "Cup", "components": [{"type": "Probe", "spots": [{"lable": "x"}]}]}]})",
          "bad.json: Cup: Probe.spots[0].lable: unknown field"},
-        {"duplicate id",
-         R"({"objects": [{"name": "A", "id": "x"}, {"name": "B", "id": "x"}]})",
+        {"duplicate id", R"({"objects": [{"name": "A", "id": "x"}, {"name": "B", "id": "x"}]})",
          "bad.json: B: id: duplicate id \"x\""},
-        {"unknown object key",
-         R"({"objects": [{"name": "A", "postion": [1, 2]}]})",
+        {"unknown object key", R"({"objects": [{"name": "A", "postion": [1, 2]}]})",
          "bad.json: A: postion: unknown key (an object takes id, name, tag, layer, active, "
          "position, rotation, scale, keep, components, children)"},
-        {"wrong type for an object key",
-         R"({"objects": [{"name": "A", "active": "yes"}]})",
+        {"wrong type for an object key", R"({"objects": [{"name": "A", "active": "yes"}]})",
          "bad.json: A: active: expected true or false, got a string"},
         {"keep below the root",
          R"({"objects": [{"name": "A", "children": [{"name": "B", "keep": true}]}]})",
@@ -191,13 +188,26 @@ TEST_F(SceneLoaderTest, EveryKindOfMistakeNamesFileObjectAndField) {
 }
 
 TEST_F(SceneLoaderTest, SyntaxErrorGivesLineAndColumn) {
-    try {
-        SceneLoader(engine).loadText("{\n\n  \"objects\": [1 2]\n}", "bad.json");
-        FAIL() << "loaded";
-    } catch (const SceneError& e) {
-        EXPECT_EQ(e.line(), 3);
-        EXPECT_EQ(e.column(), 17);
-        EXPECT_EQ(e.file(), "bad.json");
+    struct Case {
+        const char* text;
+        int line, column;
+        const char* problem;
+    };
+    const Case cases[] = {
+        {"{\n\n  \"objects\": [1 2]\n}", 3, 17, "syntax error"},
+        // The parser reports a number too big for a double without its place.
+        {"{\"objects\": [\n  {\"position\": [1e999, 0]}]}", 2, 21, "number overflow"},
+    };
+    for (const Case& c : cases) {
+        try {
+            SceneLoader(engine).loadText(c.text, "bad.json");
+            ADD_FAILURE() << "loaded " << c.text;
+        } catch (const SceneError& e) {
+            EXPECT_EQ(e.line(), c.line) << e.what();
+            EXPECT_EQ(e.column(), c.column) << e.what();
+            EXPECT_EQ(e.file(), "bad.json");
+            EXPECT_TRUE(e.problem().starts_with(c.problem)) << e.what();
+        }
     }
 }
 

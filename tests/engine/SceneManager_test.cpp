@@ -66,8 +66,8 @@ TEST_F(SceneManagerTest, LoadReplacesTheSceneAtTheEndOfTheFrame) {
     // The old scene goes with its handlers before the new one's run; the kept one hears nothing.
     EXPECT_EQ(handlerLines(engine.log()),
               (std::vector<std::string>{"disabled room", "disabled cup", "destroyed room",
-                                        "destroyed cup", "created garden",
-                                        "created tree", "enabled garden", "enabled tree"}));
+                                        "destroyed cup", "created garden", "created tree",
+                                        "enabled garden", "enabled tree"}));
 }
 
 TEST_F(SceneManagerTest, ObjectKeptFromCodeSurvives) {
@@ -111,8 +111,9 @@ TEST_F(SceneManagerTest, FailedLoadLogsOneLineAndKeepsTheScene) {
     ASSERT_EQ(engine.log().lines().size(), 1u);
     const std::string& line = engine.log().lines()[0];
     EXPECT_TRUE(line.starts_with("Scenes: cannot load \"Broken\": ")) << line;
-    EXPECT_TRUE(line.ends_with("broken.json: Door: SpriteRenderer.sprite: unknown sprite "
-                               "\"room/door\""))
+    EXPECT_TRUE(
+        line.ends_with("broken.json: Door: SpriteRenderer.sprite: unknown sprite "
+                       "\"room/door\""))
         << line;
 
     AsyncSceneLoad load = scenes.loadSceneAsync(2);
@@ -133,7 +134,8 @@ TEST_F(SceneManagerTest, UnknownSceneNamesAreRefusedWithALogLine) {
     engine.step(kStep);
     EXPECT_EQ(scenes.activeSceneName(), "Kitchen");
     EXPECT_TRUE(engine.log().contains("Scenes: no scene \"Attic\" in the game manifest"));
-    EXPECT_TRUE(engine.log().contains("Scenes: no scene at build index 7 (3 in the game manifest)"));
+    EXPECT_TRUE(
+        engine.log().contains("Scenes: no scene at build index 7 (3 in the game manifest)"));
     EXPECT_TRUE(engine.log().contains("Scenes: no scene \"Cellar\" in the game manifest"));
 }
 
@@ -181,7 +183,8 @@ TEST(GameManifest, MistakesFailTheManifestAndKeepThePreviousOne) {
         {R"({"scenes": [{"name": "A"}]})", "m.json: scenes[0].file: a scene needs a file"},
         {R"({"scenes": [{"name": "A", "file": "a"}, {"name": "A", "file": "b"}]})",
          "m.json: scenes[1].name: duplicate scene \"A\""},
-        {R"({"settings": {"port": 80}})", "m.json: settings.port: expected a string, got an integer"},
+        {R"({"settings": {"port": 80}})",
+         "m.json: settings.port: expected a string, got an integer"},
         {R"({"scene": []})", "m.json: scene: unknown field"},
     };
     for (const Case& c : cases) {

@@ -111,8 +111,8 @@ inline std::string fixture(const char* name) {
 inline std::vector<std::string> handlerLines(const eng::Log& log) {
     std::vector<std::string> out;
     for (const std::string& l : log.lines())
-        if (l.starts_with("created ") || l.starts_with("enabled ") ||
-            l.starts_with("disabled ") || l.starts_with("destroyed "))
+        if (l.starts_with("created ") || l.starts_with("enabled ") || l.starts_with("disabled ") ||
+            l.starts_with("destroyed "))
             out.push_back(l);
     return out;
 }

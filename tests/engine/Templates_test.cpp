@@ -38,8 +38,8 @@ TEST_F(TemplatesTest, TemplateCopyReferencesPointAtTheCopy) {
     for (GameObject* copy : {a, b}) {
         auto* probe = copy->getComponent<Probe>();
         ASSERT_TRUE(probe);
-        GameObject* handle = copy->transform().child(0) ? &copy->transform().child(0)->gameObject()
-                                                        : nullptr;
+        GameObject* handle =
+            copy->transform().child(0) ? &copy->transform().child(0)->gameObject() : nullptr;
         ASSERT_TRUE(handle);
         EXPECT_EQ(probe->label, "copy");
         EXPECT_EQ(probe->target.get(), handle) << "inside the template: the copy's own child";
@@ -114,8 +114,7 @@ TEST_F(TemplatesTest, CopyOfALiveObjectRemapsInsideReferencesAndKeepsOutsideOnes
     EXPECT_EQ(probe->targets[1].get(), table);
     EXPECT_EQ(original->partner.get(), original) << "the original is untouched";
     EXPECT_EQ(original->targets[0].get(), &lid);
-    EXPECT_EQ(handlerLines(engine.log()),
-              (std::vector<std::string>{"created cup", "enabled cup"}));
+    EXPECT_EQ(handlerLines(engine.log()), (std::vector<std::string>{"created cup", "enabled cup"}));
 }
 
 TEST_F(TemplatesTest, CopyOfAnObjectBeingDestroyedIsRefused) {
