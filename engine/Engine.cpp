@@ -165,8 +165,18 @@ void Engine::componentAdded(GameObject& owner, Component& c) {
 void Engine::endBatch() {
     assert(batchDepth_ > 0);
     if (--batchDepth_ > 0) return;
-    // One pass over every root, so all created handlers run before any enabled handler.
+    // One pass over all roots, so every created handler runs before the first enabled one.
     refreshActivation(roots());
+}
+
+void Engine::discardBatchObject(GameObject& root) {
+    assert(batchDepth_ > 0 && "only objects made in an open batch can be discarded");
+    if (GameObject* parent = object(root.transform_.parent_))
+        std::erase(parent->transform_.children_, root.id());
+    else
+        std::erase(roots_, root.id());
+    freeSubtree(root);
+    treeChanged();
 }
 
 void Engine::collectSubtree(GameObject& root, std::vector<GameObject*>& out) {
@@ -387,6 +397,7 @@ void Engine::step(double realDeltaTime) {
     ParticleEffect::updateAll(*this);
     audio_.update(time_.unscaledDeltaTime);
     flushDestroyed();
+    scenes_.endOfFrame();
 }
 
 void Engine::runStarts() {

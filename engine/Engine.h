@@ -13,6 +13,7 @@
 //   3. delayed calls, then routines, then tweens (each in start order)
 //      then animators and particle effects (scaled time), then audio voices (real time)
 //   4. objects destroyed during the frame are freed
+//   5. a requested scene change takes place (see SceneManager)
 #pragma once
 
 #include <cstdint>
@@ -37,6 +38,7 @@
 #include "engine/Random.h"
 #include "engine/Ref.h"
 #include "engine/Routines.h"
+#include "engine/SceneManager.h"
 #include "engine/Time.h"
 #include "engine/Transform.h"
 #include "engine/Tween.h"
@@ -84,6 +86,9 @@ class Engine {
     // every pending created handler, then every pending enabled handler (scene loads use it).
     void beginBatch() { ++batchDepth_; }
     void endBatch();
+    // Frees an object (and its subtree) made while the batch is open, at once and running no
+    // handler: a scene load that failed half way drops what it made.
+    void discardBatchObject(GameObject& root);
 
     // Depth-first position of an object among all objects; stable until the tree changes.
     int sceneOrder(const GameObject& o);
@@ -106,6 +111,8 @@ class Engine {
     // Every play, stop and one-shot of the audio sources, and the voices sounding now.
     AudioMixer& audio() { return audio_; }
     Physics& physics() { return physics_; }
+    // Scene loads by name or build index, the game manifest, templates.
+    SceneManager& scenes() { return scenes_; }
     // The screen the cameras and the UI canvas map to; front ends keep it current.
     const Screen& screen() const { return screen_; }
     void setScreen(Screen s) { screen_ = s; }
@@ -144,6 +151,7 @@ class Engine {
     friend class GameObject;
     friend class Transform;
     friend class Component;
+    friend class SceneManager;
 
     struct ObjectSlot {
         std::unique_ptr<GameObject> object;
@@ -196,6 +204,7 @@ class Engine {
     std::unique_ptr<PlatformServices> platform_;
     AudioMixer audio_{*this};
     Physics physics_{*this};
+    SceneManager scenes_{*this};
 
     std::vector<ObjectSlot> objects_;
     std::vector<uint32_t> freeObjects_;

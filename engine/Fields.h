@@ -105,10 +105,12 @@ class FieldVisitor {
 
 namespace detail {
 
+// `listName` is the declared name (a string literal): element references keep it as their
+// field name, since the visitor's element names ("[3]") live only for the visit.
 template <typename T>
 class VectorList final : public ListField {
   public:
-    explicit VectorList(std::vector<T>& v) : v_(v) {}
+    VectorList(std::vector<T>& v, const char* listName) : v_(v), listName_(listName) {}
     size_t size() const override { return v_.size(); }
     void resize(size_t n) override { v_.resize(n); }
     void visitElement(size_t i, const char* name, FieldVisitor& f) override {
@@ -116,6 +118,12 @@ class VectorList final : public ListField {
             bool b = v_[i];  // std::vector<bool> hands out proxies
             f(name, b);
             v_[i] = b;
+        } else if constexpr (IsRef<T>::value) {
+            f(name, v_[i]);
+            v_[i].setField(listName_);
+        } else if constexpr (IsVector<T>::value) {
+            VectorList<typename T::value_type> inner(v_[i], listName_);
+            f.visitList(name, inner);
         } else {
             f(name, v_[i]);
         }
@@ -123,6 +131,7 @@ class VectorList final : public ListField {
 
   private:
     std::vector<T>& v_;
+    const char* listName_;
 };
 
 template <typename T>
@@ -160,7 +169,7 @@ void FieldVisitor::operator()(const char* name, T& value) {
             value.setId(id);
         }
     } else if constexpr (IsVector<T>::value) {
-        detail::VectorList<typename T::value_type> list(value);
+        detail::VectorList<typename T::value_type> list(value, name);
         visitList(name, list);
     } else if constexpr (HasEnumNames<T>) {
         int v = static_cast<int>(value);

@@ -17,6 +17,11 @@ const std::string* TypeRegistry::nameOf(const Component& c) const {
     return it == byType_.end() ? nullptr : &it->second;
 }
 
+const std::string* TypeRegistry::nameOf(const std::type_info& type) const {
+    auto it = byType_.find(std::type_index(type));
+    return it == byType_.end() ? nullptr : &it->second;
+}
+
 std::vector<std::string> TypeRegistry::names() const {
     std::vector<std::string> out;
     for (auto& [n, _] : byName_) out.push_back(n);

@@ -9,6 +9,7 @@
 #include <string>
 #include <string_view>
 #include <typeindex>
+#include <typeinfo>
 #include <vector>
 
 #include "engine/GameObject.h"
@@ -35,6 +36,8 @@ class TypeRegistry {
     const TypeInfo* find(std::string_view name) const;
     // The declared name of a component's dynamic type, or null if unregistered.
     const std::string* nameOf(const Component& c) const;
+    // The declared name of a component type, or null if unregistered.
+    const std::string* nameOf(const std::type_info& type) const;
     std::vector<std::string> names() const;
 
   private:

@@ -1,0 +1,44 @@
+// The game manifest: the scenes in build order, the settings code reads (addresses,
+// identifiers), the asset catalogs to load and the first scene. JSON, comments allowed:
+//
+//   {
+//     "scenes": [{"name": "Menu", "file": "scenes/menu.json"}, ...],   // build order
+//     "firstScene": "Menu",                                             // default: the first
+//     "settings": {"privacyAddress": "https://...", "appId": "..."},    // strings only
+//     "catalogs": ["catalogs/rooms.json"]
+//   }
+//
+// Scene and catalog paths are relative to the manifest's folder (the asset root).
+#pragma once
+
+#include <map>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace eng {
+
+struct SceneEntry {
+    std::string name;
+    std::string file;  // relative to the asset root
+};
+
+struct GameManifest {
+    std::string file;  // where it was read from
+    std::string root;  // its folder: scene and catalog paths are relative to it
+    std::vector<SceneEntry> scenes;
+    std::string firstScene;
+    std::map<std::string, std::string, std::less<>> settings;
+    std::vector<std::string> catalogs;
+
+    // Position of a scene in build order, or -1.
+    int buildIndex(std::string_view sceneName) const;
+    // A scene's file or a catalog, as a path readAssetFile takes.
+    std::string pathOf(std::string_view relative) const;
+
+    // Throw SceneError naming the manifest file and the key at fault.
+    static GameManifest parse(std::string_view text, const std::string& file);
+    static GameManifest load(const std::string& path);
+};
+
+}  // namespace eng
