@@ -112,7 +112,9 @@ void Interactable::StopLoopSound() {
 }
 
 void Interactable::InteractedWith() {
-    // The object stays where it was let go; the next pick-up may start.
+    // The object stays where it was let go, back on the layer of standing objects, and the
+    // next pick-up may start.
+    for (auto* r : renderers()) r->sortingLayerName = "Default";
     ItemMover::stop = false;
 }
 
