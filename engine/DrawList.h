@@ -26,10 +26,8 @@ struct DrawQuad {
     int sortingOrder = 0;
 
     // The box the quad covers after its transform (world units, or pixels for UI).
-    Bounds worldBounds() const {
-        Vec3 lo = local.min(), hi = local.max();
-        Vec3 c[4] = {
-            {lo.x, lo.y, lo.z}, {hi.x, lo.y, lo.z}, {lo.x, hi.y, lo.z}, {hi.x, hi.y, lo.z}};
+    Bounds worldBounds() const { return transformBounds(transform, local); }
+};
         Vec3 wlo = transform.transformPoint(c[0]), whi = wlo;
         for (const Vec3& p : c) {
             Vec3 w = transform.transformPoint(p);
