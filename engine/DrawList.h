@@ -28,15 +28,6 @@ struct DrawQuad {
     // The box the quad covers after its transform (world units, or pixels for UI).
     Bounds worldBounds() const { return transformBounds(transform, local); }
 };
-        Vec3 wlo = transform.transformPoint(c[0]), whi = wlo;
-        for (const Vec3& p : c) {
-            Vec3 w = transform.transformPoint(p);
-            wlo = {std::min(wlo.x, w.x), std::min(wlo.y, w.y), std::min(wlo.z, w.z)};
-            whi = {std::max(whi.x, w.x), std::max(whi.y, w.y), std::max(whi.z, w.z)};
-        }
-        return Bounds::fromMinMax(wlo, whi);
-    }
-};
 
 struct DrawLine {
     std::vector<Vec3> points;  // world
