@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
-# Installs every Debian package the project needs. Safe to run again: it only
-# calls apt-get when something is missing.
+# Installs every Debian package the project needs, then prepares the pictures and sounds
+# (scripts/prepare_assets.py). Safe to run again: it only calls apt-get when something is
+# missing, and only remakes an asset whose recipe changed.
 set -euo pipefail
 
 packages=(
@@ -9,6 +10,8 @@ packages=(
   libgtest-dev libgmock-dev libbenchmark-dev
   nlohmann-json3-dev
   libcurl4-openssl-dev libstb-dev
+  libsdl2-dev libsdl2-image-dev libsdl2-mixer-dev libsdl2-ttf-dev fonts-dejavu-core
+  python3 librsvg2-bin sox espeak-ng
 )
 
 missing=()
@@ -23,3 +26,5 @@ if [ ${#missing[@]} -gt 0 ]; then
   $sudo_cmd apt-get update -qq
   DEBIAN_FRONTEND=noninteractive $sudo_cmd apt-get install -y -qq --no-install-recommends "${missing[@]}"
 fi
+
+"$(dirname "$0")/prepare_assets.py"

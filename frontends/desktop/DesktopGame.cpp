@@ -1,0 +1,345 @@
+#include "frontends/desktop/DesktopGame.h"
+
+#include <SDL2/SDL_image.h>
+
+#include <charconv>
+#include <cstdio>
+#include <cstring>
+#include <filesystem>
+
+#include "engine/AssetFiles.h"
+#include "engine/DrawListBuilder.h"
+#include "engine/Engine.h"
+#include "engine/UiDrawList.h"
+#include "frontends/common/DesktopServices.h"
+#include "frontends/desktop/DrawListRenderer.h"
+#include "frontends/desktop/ScriptedMouse.h"
+#include "frontends/desktop/SdlInput.h"
+#include "frontends/desktop/SoundPlayer.h"
+#include "frontends/desktop/UserDataFolder.h"
+#include "frontends/sim/InputScript.h"
+#include "game/GameTypes.h"
+
+namespace desktop {
+
+const char* const kGameUsage =
+    "usage: game [--scene NAME] [--manifest FILE] [--size WxH] [--software]\n"
+    "            [--screenshot FILE [--frames N]] [--input SCRIPT] [--no-sound]\n"
+    "  --screenshot FILE  run N frames (default: the input script's length, at least 1),\n"
+    "                     write a PNG of the window and exit; works without a display with\n"
+    "                     SDL_VIDEODRIVER=offscreen (or dummy)\n"
+    "  --input SCRIPT     play a game-sim input script through SDL mouse events\n"
+    "  F1 in the game shows the frame time and the object count.\n";
+
+namespace {
+constexpr double kFixedStep = 1.0 / 60;
+constexpr const char* kAppFolder = "play-rooms";
+
+template <typename T>
+bool parseNumber(std::string_view s, T& out) {
+    auto [p, ec] = std::from_chars(s.data(), s.data() + s.size(), out);
+    return ec == std::errc() && p == s.data() + s.size();
+}
+
+double millisecondsSince(uint64_t start) {
+    return static_cast<double>(SDL_GetPerformanceCounter() - start) * 1000.0 /
+           static_cast<double>(SDL_GetPerformanceFrequency());
+}
+
+bool headlessVideoDriver() {
+    const char* d = SDL_GetCurrentVideoDriver();
+    return d && (std::strcmp(d, "offscreen") == 0 || std::strcmp(d, "dummy") == 0);
+}
+}  // namespace
+
+std::optional<GameOptions> parseGameCommandLine(int argc, const char* const* argv,
+                                                std::string& error) {
+    GameOptions o;
+    for (int i = 1; i < argc; ++i) {
+        const std::string_view flag = argv[i];
+        if (flag == "--software") {
+            o.software = true;
+            continue;
+        }
+        if (flag == "--no-sound") {
+            o.sound = false;
+            continue;
+        }
+        if (i + 1 >= argc) {
+            error = "missing value after " + std::string(flag);
+            return std::nullopt;
+        }
+        const std::string_view value = argv[++i];
+        bool ok = true;
+        if (flag == "--scene") {
+            o.scene = value;
+        } else if (flag == "--manifest") {
+            o.manifest = value;
+        } else if (flag == "--screenshot") {
+            o.screenshot = value;
+        } else if (flag == "--frames") {
+            ok = parseNumber(value, o.frames) && o.frames > 0;
+        } else if (flag == "--input") {
+            o.inputScript = value;
+        } else if (flag == "--size") {
+            const auto x = value.find('x');
+            ok = x != std::string_view::npos && parseNumber(value.substr(0, x), o.width) &&
+                 parseNumber(value.substr(x + 1), o.height) && o.width > 0 && o.height > 0;
+        } else {
+            error = "unknown option " + std::string(flag);
+            return std::nullopt;
+        }
+        if (!ok) {
+            error = "bad value for " + std::string(flag) + ": " + std::string(value);
+            return std::nullopt;
+        }
+    }
+    if (o.frames > 0 && o.screenshot.empty()) {
+        error = "--frames goes with --screenshot";
+        return std::nullopt;
+    }
+    return o;
+}
+
+DesktopGame::DesktopGame(GameOptions options) : options_(std::move(options)) {
+    overlay_ = options_.overlay;
+}
+
+DesktopGame::~DesktopGame() {
+    script_.reset();
+    sound_.reset();
+    drawer_.reset();
+    if (renderer_) SDL_DestroyRenderer(renderer_);
+    if (window_) SDL_DestroyWindow(window_);
+    engine_.reset();
+    if (sdlStarted_) {
+        IMG_Quit();
+        SDL_Quit();
+    }
+}
+
+std::string DesktopGame::resolveManifest() const {
+    if (!options_.manifest.empty()) return options_.manifest;
+    if (std::filesystem::exists("assets/manifest.json")) return "assets/manifest.json";
+    return PLAY_SOURCE_ASSETS "/manifest.json";
+}
+
+bool DesktopGame::open() {
+    game::registerGameTypes();
+
+    // The script first: a bad one fails before any window opens.
+    std::vector<sim::ScriptStep> steps;
+    if (!options_.inputScript.empty()) {
+        std::optional<std::string> text = eng::readAssetFile(options_.inputScript);
+        if (!text) {
+            error_ = options_.inputScript + ": cannot read the input script";
+            return false;
+        }
+        sim::ParsedScript parsed = sim::parseInputScript(*text);
+        if (parsed.error) {
+            error_ = parsed.error->describe(options_.inputScript);
+            return false;
+        }
+        steps = std::move(parsed.steps);
+    }
+
+    if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
+        error_ = std::string("cannot start SDL video: ") + SDL_GetError();
+        return false;
+    }
+    sdlStarted_ = true;
+    IMG_Init(IMG_INIT_PNG);
+
+    Uint32 flags = SDL_WINDOW_RESIZABLE | (options_.hidden ? SDL_WINDOW_HIDDEN : SDL_WINDOW_SHOWN);
+    window_ = SDL_CreateWindow("Play Rooms", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                               options_.width, options_.height, flags);
+    if (!window_) {
+        error_ = std::string("cannot open a window: ") + SDL_GetError();
+        return false;
+    }
+    if (!options_.software && !headlessVideoDriver())
+        renderer_ =
+            SDL_CreateRenderer(window_, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
+    if (!renderer_) renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
+    if (!renderer_) {
+        error_ = std::string("cannot make a renderer: ") + SDL_GetError();
+        return false;
+    }
+    SDL_RendererInfo info;
+    if (SDL_GetRendererInfo(renderer_, &info) == 0)
+        vsync_ = (info.flags & SDL_RENDERER_PRESENTVSYNC) != 0;
+
+    eng::EngineConfig config;
+    config.echoLog = options_.echoLog;
+    engine_ = std::make_unique<eng::Engine>(config);
+    engine_->setPlatform(std::make_unique<eng::DesktopServices>(engine_->log()));
+
+    std::string prefs = options_.preferences;
+    if (prefs.empty()) {
+        const std::string folder = userDataFolder(kAppFolder);
+        std::error_code ec;
+        std::filesystem::create_directories(folder, ec);
+        if (ec) engine_->log().write("Desktop: cannot make " + folder + ": " + ec.message());
+        prefs = folder + "/preferences.txt";
+    }
+    engine_->preferences().open(prefs);
+
+    const std::string manifest = resolveManifest();
+    if (!engine_->scenes().openManifest(manifest)) {
+        error_ = manifest + ": cannot open the manifest (see the log)";
+        return false;
+    }
+    const std::string root = engine_->scenes().manifest().root;
+    drawer_ = std::make_unique<DrawListRenderer>(renderer_, engine_->log(), root);
+    input_ = std::make_unique<SdlInput>(engine_->input());
+    sound_ = std::make_unique<SoundPlayer>(engine_->log(), root);
+    if (options_.sound) {
+        if (SDL_InitSubSystem(SDL_INIT_AUDIO) == 0)
+            sound_->open();
+        else
+            engine_->log().write(std::string("Desktop: no sound: ") + SDL_GetError());
+    }
+    if (!steps.empty() || !options_.inputScript.empty())
+        script_ = std::make_unique<ScriptedMouse>(std::move(steps), kFixedStep);
+    updateSizes();
+
+    const std::string scene =
+        options_.scene.empty() ? engine_->scenes().manifest().firstScene : options_.scene;
+    engine_->scenes().loadScene(scene);
+    engine_->scenes().endOfFrame();  // load now, before the first frame
+    if (engine_->scenes().activeSceneName() != scene) {
+        error_ = "scene \"" + scene + "\" did not load (see the log)";
+        return false;
+    }
+    lastFrameTicks_ = SDL_GetPerformanceCounter();
+    return true;
+}
+
+void DesktopGame::updateSizes() {
+    int ww = 0, wh = 0, pw = 0, ph = 0;
+    SDL_GetWindowSize(window_, &ww, &wh);
+    if (SDL_GetRendererOutputSize(renderer_, &pw, &ph) != 0 || pw <= 0 || ph <= 0) pw = ww, ph = wh;
+    engine_->setScreen({pw, ph});
+    input_->setSizes(ww, wh, pw, ph);
+    if (script_) script_->setWindow(SDL_GetWindowID(window_), ww, wh, pw, ph);
+}
+
+bool DesktopGame::frame() {
+    if (quit_) return false;
+    const bool fixed = options_.fixedStep || script_ || !options_.screenshot.empty();
+    const double dt = fixed ? kFixedStep : clock_.tick();
+
+    if (script_) script_->beforeFrame(*engine_);
+    SDL_Event e;
+    while (SDL_PollEvent(&e)) {
+        switch (input_->handle(e)) {
+            case SdlInput::Action::Quit:
+                quit_ = true;
+                break;
+            case SdlInput::Action::ToggleOverlay:
+                overlay_ = !overlay_;
+                break;
+            case SdlInput::Action::Resized:
+                updateSizes();
+                break;
+            case SdlInput::Action::None:
+                break;
+        }
+    }
+
+    uint64_t t0 = SDL_GetPerformanceCounter();
+    engine_->step(dt);
+    const double stepMs = millisecondsSince(t0);
+    sound_->update(*engine_);
+
+    t0 = SDL_GetPerformanceCounter();
+    eng::buildDrawList(*engine_, list_);
+    eng::appendUiDrawList(*engine_, list_);
+    drawer_->render(list_);
+    if (overlay_) drawOverlay();
+    drawer_->endFrame();
+    const double drawMs = millisecondsSince(t0);
+
+    t0 = SDL_GetPerformanceCounter();
+    SDL_RenderPresent(renderer_);
+    const double presentMs = millisecondsSince(t0);
+
+    // Means over the run; the overlay's figures follow the last second or so.
+    const double n = static_cast<double>(++total_.frames);
+    total_.stepMs += (stepMs - total_.stepMs) / n;
+    total_.drawMs += (drawMs - total_.drawMs) / n;
+    total_.presentMs += (presentMs - total_.presentMs) / n;
+    const double wall = millisecondsSince(lastFrameTicks_);
+    lastFrameTicks_ = SDL_GetPerformanceCounter();
+    const double k = total_.frames == 1 ? 1.0 : 0.05;
+    recentFrameMs_ += (stepMs + drawMs - recentFrameMs_) * k;
+    if (wall > 0) recentFps_ += (1000.0 / wall - recentFps_) * k;
+
+    // Without vsync an interactive window would spin: hold it near 60 frames a second.
+    if (!vsync_ && !fixed) {
+        const double spare = 1000.0 * kFixedStep - wall;
+        if (spare > 1) SDL_Delay(static_cast<Uint32>(spare));
+    }
+    if (engine_->platform().quitRequested()) quit_ = true;
+    return !quit_;
+}
+
+void DesktopGame::drawOverlay() {
+    char text[160];
+    std::snprintf(text, sizeof text, "%.2f ms a frame (step %.2f)  %.0f fps  %zu objects  %s",
+                  recentFrameMs_, total_.stepMs, recentFps_, engine_->objectCount(),
+                  rendererName().c_str());
+    const SDL_FRect back{8, 8, 16 + 9.5f * static_cast<float>(std::strlen(text)), 30};
+    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+    SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 160);
+    SDL_RenderFillRectF(renderer_, &back);
+    drawer_->drawLabel(text, 16, 12, 18, {255, 255, 255, 255});
+}
+
+bool DesktopGame::saveScreenshot(const std::string& path) {
+    drawer_->render(list_);
+    if (overlay_) drawOverlay();
+    int w = 0, h = 0;
+    SDL_GetRendererOutputSize(renderer_, &w, &h);
+    SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ABGR8888);
+    if (!s) return false;
+    bool ok = SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_ABGR8888, s->pixels,
+                                   s->pitch) == 0;
+    // The screenshot is the window as shown: no see-through pixels.
+    if (ok)
+        for (int y = 0; y < h; ++y) {
+            auto* row = static_cast<Uint8*>(s->pixels) + y * s->pitch;
+            for (int x = 0; x < w; ++x) row[x * 4 + 3] = 255;
+        }
+    if (ok) {
+        std::error_code ec;
+        const auto parent = std::filesystem::path(path).parent_path();
+        if (!parent.empty()) std::filesystem::create_directories(parent, ec);
+        ok = IMG_SavePNG(s, path.c_str()) == 0;
+    }
+    if (!ok) error_ = "cannot write " + path + ": " + SDL_GetError();
+    SDL_FreeSurface(s);
+    return ok;
+}
+
+std::string DesktopGame::rendererName() const {
+    SDL_RendererInfo info;
+    if (!renderer_ || SDL_GetRendererInfo(renderer_, &info) != 0) return "none";
+    return info.name;
+}
+
+int DesktopGame::run() {
+    if (!options_.screenshot.empty()) {
+        long frames = options_.frames > 0 ? options_.frames : (script_ ? script_->length() : 1);
+        frames = std::max(1L, frames);
+        for (long i = 0; i < frames; ++i)
+            if (!frame()) break;
+        if (!saveScreenshot(options_.screenshot)) return 1;
+        return 0;
+    }
+    while (frame()) {
+    }
+    return 0;
+}
+
+}  // namespace desktop

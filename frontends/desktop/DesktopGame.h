@@ -1,0 +1,114 @@
+// The desktop game: a resizable SDL window showing one scene of the game, driven frame by
+// frame. It steps the engine (the real-time clock, or a fixed 1/60 s for scripted runs and
+// screenshots), feeds it the mouse, touch and keys (SdlInput), renders its draw list
+// (DrawListRenderer), plays its sound (SoundPlayer) and keeps its preferences in the user's data
+// folder. It holds no game rules.
+//
+// Rendering prefers an accelerated renderer with vsync and falls back to SDL's software
+// renderer, which is also the one used under the offscreen and dummy video drivers, so the
+// game runs (and takes screenshots) without a display.
+#pragma once
+
+#include <SDL2/SDL.h>
+
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "engine/DrawList.h"
+#include "engine/Time.h"
+
+namespace eng {
+class Engine;
+}
+
+namespace desktop {
+
+class DrawListRenderer;
+class ScriptedMouse;
+class SdlInput;
+class SoundPlayer;
+
+struct GameOptions {
+    std::string manifest;            // empty: assets/manifest.json here, else the source tree's
+    std::string scene;               // empty: the manifest's first scene
+    int width = 1280, height = 720;  // the window, in window coordinates
+    std::string screenshot;          // a PNG written after `frames` frames, then the game ends
+    long frames = 0;                 // with a screenshot: 0 means the input script's length
+    std::string inputScript;         // a game-sim script played as SDL events
+    bool software = false;           // never try an accelerated renderer
+    bool hidden = false;             // make the window hidden (tests)
+    bool fixedStep = false;          // 1/60 s frames; a script or a screenshot implies it
+    bool sound = true;
+    bool overlay = false;     // start with the F1 overlay shown
+    bool echoLog = true;      // copy the engine's log to stderr
+    std::string preferences;  // empty: <user data folder>/preferences.txt
+};
+
+// Parses game's command line; on error returns nullopt and sets `error`.
+std::optional<GameOptions> parseGameCommandLine(int argc, const char* const* argv,
+                                                std::string& error);
+extern const char* const kGameUsage;
+
+// Mean times of the frames so far, in milliseconds.
+struct FrameStats {
+    long frames = 0;
+    double stepMs = 0;     // engine.step
+    double drawMs = 0;     // building the draw list and rendering it (before present)
+    double presentMs = 0;  // present (includes waiting for vsync)
+    double frameMs() const { return stepMs + drawMs; }
+};
+
+class DesktopGame {
+  public:
+    explicit DesktopGame(GameOptions options);
+    ~DesktopGame();
+    DesktopGame(const DesktopGame&) = delete;
+    DesktopGame& operator=(const DesktopGame&) = delete;
+
+    // Starts SDL, the window, the renderer, the sound, the engine and the scene. On failure
+    // returns false and error() says why.
+    bool open();
+    const std::string& error() const { return error_; }
+
+    // One frame: events, engine step, sound, drawing, present. False once the game should end
+    // (the window closed, the game asked to quit).
+    bool frame();
+    // Frames until the game ends; with a screenshot, until it is written. Returns an exit code.
+    int run();
+    // Draws the last frame again and writes it as a PNG of the renderer's output.
+    bool saveScreenshot(const std::string& path);
+
+    eng::Engine& engine() { return *engine_; }
+    SDL_Window* window() const { return window_; }
+    const eng::DrawList& drawList() const { return list_; }
+    const FrameStats& stats() const { return total_; }
+    std::string rendererName() const;
+    bool overlayShown() const { return overlay_; }
+
+  private:
+    void updateSizes();
+    void drawOverlay();
+    std::string resolveManifest() const;
+
+    GameOptions options_;
+    std::string error_;
+    bool sdlStarted_ = false;
+    SDL_Window* window_ = nullptr;
+    SDL_Renderer* renderer_ = nullptr;
+    bool vsync_ = false;
+    std::unique_ptr<eng::Engine> engine_;
+    std::unique_ptr<DrawListRenderer> drawer_;
+    std::unique_ptr<SoundPlayer> sound_;
+    std::unique_ptr<SdlInput> input_;
+    std::unique_ptr<ScriptedMouse> script_;
+    eng::DrawList list_;
+    eng::RealTimeClock clock_;
+    FrameStats total_;
+    double recentFrameMs_ = 0, recentFps_ = 0;  // smoothed, for the overlay
+    uint64_t lastFrameTicks_ = 0;
+    bool overlay_ = false;
+    bool quit_ = false;
+};
+
+}  // namespace desktop

@@ -1,0 +1,122 @@
+#include "frontends/desktop/DrawListRenderer.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace desktop {
+
+DrawListRenderer::DrawListRenderer(SDL_Renderer* renderer, eng::Log& log, std::string assetRoot)
+    : renderer_(renderer), textures_(renderer, log, std::move(assetRoot)), texts_(renderer, log) {}
+
+void DrawListRenderer::render(const eng::DrawList& list) {
+    stats_ = {};
+    const eng::Color c = list.clearColor;
+    SDL_SetRenderDrawColor(renderer_, static_cast<Uint8>(std::lround(c.r * 255)),
+                           static_cast<Uint8>(std::lround(c.g * 255)),
+                           static_cast<Uint8>(std::lround(c.b * 255)), 255);
+    SDL_RenderClear(renderer_);
+    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+    mesh_.setViewport(list.screenWidth, list.screenHeight);
+    drawItems(list, list.world, worldToWindow(list));
+    drawItems(list, list.ui, screenToWindow(list.screenHeight));
+}
+
+void DrawListRenderer::drawItems(const eng::DrawList& list, const std::vector<eng::DrawItem>& items,
+                                 const eng::Mat4& view) {
+    for (const eng::DrawItem& item : items) {
+        switch (item.kind) {
+            case eng::DrawItem::Kind::Quad: {
+                const eng::DrawQuad& q = list.quads[item.index];
+                const TextureCache::Entry* e =
+                    q.sprite ? &textures_.get(q.sprite->texture) : nullptr;
+                SDL_Texture* tex = e ? e->texture : nullptr;
+                if (tex != batchTexture_) flush();
+                batchTexture_ = tex;
+                // A picture that did not load draws as a plain quad in the sprite's place.
+                mesh_.addQuad(q, view, tex ? e->width : 0, tex ? e->height : 0);
+                ++stats_.quads;
+                break;
+            }
+            case eng::DrawItem::Kind::Line:
+                if (batchTexture_) flush();
+                batchTexture_ = nullptr;
+                mesh_.addLine(list.lines[item.index], view);
+                ++stats_.lines;
+                break;
+            case eng::DrawItem::Kind::Text:
+                flush();
+                drawText(list.texts[item.index], list.screenHeight);
+                ++stats_.texts;
+                break;
+        }
+    }
+    flush();
+}
+
+void DrawListRenderer::flush() {
+    if (!mesh_.empty()) {
+        SDL_RenderGeometry(renderer_, batchTexture_, mesh_.vertices().data(),
+                           static_cast<int>(mesh_.vertices().size()), mesh_.indices().data(),
+                           static_cast<int>(mesh_.indices().size()));
+        ++stats_.batches;
+    }
+    mesh_.clear();
+}
+
+void DrawListRenderer::drawText(const eng::DrawText& t, int screenHeight) {
+    const TextCache::Entry* e =
+        texts_.get(t.text, static_cast<int>(std::lround(t.fontSize)), static_cast<int>(t.size.x));
+    if (!e) return;
+    using A = eng::TextAlignment;
+    const float left = t.position.x - t.size.x / 2;
+    const float top = static_cast<float>(screenHeight) - (t.position.y + t.size.y / 2);
+    const float w = static_cast<float>(e->width), h = static_cast<float>(e->height);
+    float x = left + (t.size.x - w) / 2, y = top + (t.size.y - h) / 2;
+    switch (t.alignment) {
+        case A::UpperLeft:
+        case A::MiddleLeft:
+        case A::LowerLeft:
+            x = left;
+            break;
+        case A::UpperRight:
+        case A::MiddleRight:
+        case A::LowerRight:
+            x = left + t.size.x - w;
+            break;
+        default:
+            break;
+    }
+    switch (t.alignment) {
+        case A::UpperLeft:
+        case A::UpperCenter:
+        case A::UpperRight:
+            y = top;
+            break;
+        case A::LowerLeft:
+        case A::LowerCenter:
+        case A::LowerRight:
+            y = top + t.size.y - h;
+            break;
+        default:
+            break;
+    }
+    auto ch = [](float v) {
+        return static_cast<Uint8>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255));
+    };
+    SDL_SetTextureColorMod(e->texture, ch(t.color.r), ch(t.color.g), ch(t.color.b));
+    SDL_SetTextureAlphaMod(e->texture, ch(t.color.a));
+    const SDL_FRect dst{x, y, w, h};
+    SDL_RenderCopyF(renderer_, e->texture, nullptr, &dst);
+}
+
+void DrawListRenderer::drawLabel(const std::string& text, float x, float y, int pixelSize,
+                                 SDL_Color color) {
+    const TextCache::Entry* e = texts_.get(text, pixelSize);
+    if (!e) return;
+    SDL_SetTextureColorMod(e->texture, color.r, color.g, color.b);
+    SDL_SetTextureAlphaMod(e->texture, color.a);
+    const SDL_FRect dst{x, y, static_cast<float>(e->width), static_cast<float>(e->height)};
+    SDL_RenderCopyF(renderer_, e->texture, nullptr, &dst);
+}
+
+}  // namespace desktop

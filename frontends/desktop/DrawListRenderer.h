@@ -1,0 +1,55 @@
+// Renders a frame's draw list with an SDL renderer: the world back to front through the view,
+// then the UI in screen pixels over it. Items in a row that share a texture go to the GPU (or
+// the software rasteriser) in one SDL_RenderGeometry call, so the drawing order is kept exactly.
+//
+// The list's screen size must be the renderer's output size in pixels. Pictures load on first
+// use from the asset root; texts use TextCache.
+#pragma once
+
+#include <SDL2/SDL.h>
+
+#include <string>
+
+#include "engine/DrawList.h"
+#include "frontends/desktop/MeshBuilder.h"
+#include "frontends/desktop/TextCache.h"
+#include "frontends/desktop/TextureCache.h"
+
+namespace desktop {
+
+class DrawListRenderer {
+  public:
+    struct Stats {
+        size_t quads = 0, lines = 0, texts = 0;
+        size_t batches = 0;  // geometry calls
+    };
+
+    // The renderer must outlive this object.
+    DrawListRenderer(SDL_Renderer* renderer, eng::Log& log, std::string assetRoot);
+
+    // Clears to the list's background colour and draws everything in it. Does not present.
+    void render(const eng::DrawList& list);
+    // A line of text with its top-left corner at (x, y) window pixels, for overlays.
+    void drawLabel(const std::string& text, float x, float y, int pixelSize, SDL_Color color);
+    // Ends the frame for the text cache (call once after the last draw of a frame).
+    void endFrame() { texts_.endFrame(); }
+
+    const Stats& lastStats() const { return stats_; }
+    TextureCache& textures() { return textures_; }
+    TextCache& texts() { return texts_; }
+
+  private:
+    void drawItems(const eng::DrawList& list, const std::vector<eng::DrawItem>& items,
+                   const eng::Mat4& view);
+    void flush();
+    void drawText(const eng::DrawText& text, int screenHeight);
+
+    SDL_Renderer* renderer_;
+    TextureCache textures_;
+    TextCache texts_;
+    MeshBuilder mesh_;
+    SDL_Texture* batchTexture_ = nullptr;
+    Stats stats_;
+};
+
+}  // namespace desktop

@@ -1,0 +1,52 @@
+// Plays a game-sim input script (frontends/sim/InputScript.h) into the desktop game as SDL
+// events, so a scripted run goes through the same input path as a person's mouse: downs, moves
+// and ups become mouse events pushed on SDL's queue before the frame that should see them, the
+// back key becomes Escape key events. Steps take frames as in game-sim (each touch, key and
+// click step one frame after it, tap and key two); world positions go through the main camera
+// as it is when the step comes. A click presses the named button through the event system.
+#pragma once
+
+#include <SDL2/SDL.h>
+
+#include <vector>
+
+#include "engine/Math.h"
+#include "frontends/sim/InputScript.h"
+
+namespace eng {
+class Engine;
+}
+
+namespace desktop {
+
+class ScriptedMouse {
+  public:
+    ScriptedMouse(std::vector<sim::ScriptStep> steps, double frameStep)
+        : steps_(std::move(steps)), frameStep_(frameStep) {}
+
+    // The window the events are for, its size in window coordinates and the renderer's
+    // output size in pixels (screen pixels count from the output's lower-left corner).
+    void setWindow(Uint32 windowId, int windowWidth, int windowHeight, int pixelWidth,
+                   int pixelHeight);
+    // Call once before each frame's event pump: pushes what the script does this frame.
+    void beforeFrame(eng::Engine& engine);
+    bool finished() const { return next_ >= steps_.size() && idle_ == 0 && !secondHalf_; }
+    // Frames the whole script takes.
+    long length() const;
+
+  private:
+    long framesOf(const sim::ScriptStep& s) const;
+    void mouse(Uint32 type, eng::Vec2 screen);
+    void key(Uint32 type);
+
+    std::vector<sim::ScriptStep> steps_;
+    double frameStep_;
+    size_t next_ = 0;
+    long idle_ = 0;
+    bool secondHalf_ = false;  // tap and key steps: the release comes on the next frame
+    eng::Vec2 last_;           // the pointer's last screen position
+    Uint32 window_ = 0;
+    int windowW_ = 1, windowH_ = 1, pixelW_ = 1, pixelH_ = 1;
+};
+
+}  // namespace desktop

@@ -1,0 +1,89 @@
+#include "frontends/desktop/SdlInput.h"
+
+#include <algorithm>
+
+namespace desktop {
+
+namespace {
+constexpr int kMouseFinger = 0;
+}
+
+void SdlInput::setSizes(int windowWidth, int windowHeight, int pixelWidth, int pixelHeight) {
+    windowW_ = std::max(1, windowWidth);
+    windowH_ = std::max(1, windowHeight);
+    pixelW_ = std::max(1, pixelWidth);
+    pixelH_ = std::max(1, pixelHeight);
+}
+
+eng::Vec2 SdlInput::toScreen(float x, float y) const {
+    const float sx = static_cast<float>(pixelW_) / static_cast<float>(windowW_);
+    const float sy = static_cast<float>(pixelH_) / static_cast<float>(windowH_);
+    return {x * sx, static_cast<float>(pixelH_) - y * sy};
+}
+
+SdlInput::Action SdlInput::handle(const SDL_Event& e) {
+    switch (e.type) {
+        case SDL_QUIT:
+            return Action::Quit;
+        case SDL_WINDOWEVENT:
+            if (e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) return Action::Resized;
+            // A press the window never sees released (focus went elsewhere) ends here, so the
+            // game never keeps an object stuck to a pointer that is gone.
+            if (e.window.event == SDL_WINDOWEVENT_FOCUS_LOST && mouseHeld_) {
+                mouseHeld_ = false;
+                input_.touchUp(kMouseFinger);
+            }
+            return Action::None;
+        case SDL_MOUSEBUTTONDOWN:
+            if (e.button.which == SDL_TOUCH_MOUSEID || e.button.button != SDL_BUTTON_LEFT)
+                return Action::None;
+            if (!mouseHeld_) {
+                mouseHeld_ = true;
+                input_.touchDown(kMouseFinger, toScreen(e.button.x, e.button.y));
+            }
+            return Action::None;
+        case SDL_MOUSEMOTION:
+            if (e.motion.which != SDL_TOUCH_MOUSEID && mouseHeld_)
+                input_.touchMove(kMouseFinger, toScreen(e.motion.x, e.motion.y));
+            return Action::None;
+        case SDL_MOUSEBUTTONUP:
+            if (e.button.which == SDL_TOUCH_MOUSEID || e.button.button != SDL_BUTTON_LEFT ||
+                !mouseHeld_)
+                return Action::None;
+            mouseHeld_ = false;
+            input_.touchMove(kMouseFinger, toScreen(e.button.x, e.button.y));
+            input_.touchUp(kMouseFinger);
+            return Action::None;
+        case SDL_FINGERDOWN: {
+            int id = 1;
+            for (auto& [sdl, finger] : fingers_) id = std::max(id, finger + 1);
+            fingers_[e.tfinger.fingerId] = id;
+            input_.touchDown(id, {e.tfinger.x * pixelW_, (1 - e.tfinger.y) * pixelH_});
+            return Action::None;
+        }
+        case SDL_FINGERMOTION:
+            if (auto it = fingers_.find(e.tfinger.fingerId); it != fingers_.end())
+                input_.touchMove(it->second, {e.tfinger.x * pixelW_, (1 - e.tfinger.y) * pixelH_});
+            return Action::None;
+        case SDL_FINGERUP:
+            if (auto it = fingers_.find(e.tfinger.fingerId); it != fingers_.end()) {
+                input_.touchUp(it->second);
+                fingers_.erase(it);
+            }
+            return Action::None;
+        case SDL_KEYDOWN:
+            if (e.key.repeat) return Action::None;
+            if (e.key.keysym.sym == SDLK_ESCAPE || e.key.keysym.sym == SDLK_AC_BACK)
+                input_.keyDown(eng::Key::Escape);
+            if (e.key.keysym.sym == SDLK_F1) return Action::ToggleOverlay;
+            return Action::None;
+        case SDL_KEYUP:
+            if (e.key.keysym.sym == SDLK_ESCAPE || e.key.keysym.sym == SDLK_AC_BACK)
+                input_.keyUp(eng::Key::Escape);
+            return Action::None;
+        default:
+            return Action::None;
+    }
+}
+
+}  // namespace desktop

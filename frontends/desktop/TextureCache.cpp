@@ -1,0 +1,39 @@
+#include "frontends/desktop/TextureCache.h"
+
+#include <SDL2/SDL_image.h>
+
+#include "engine/AssetFiles.h"
+#include "engine/Log.h"
+
+namespace desktop {
+
+TextureCache::TextureCache(SDL_Renderer* renderer, eng::Log& log, std::string assetRoot)
+    : renderer_(renderer), log_(log), root_(std::move(assetRoot)) {}
+
+TextureCache::~TextureCache() {
+    for (auto& [path, e] : entries_)
+        if (e.texture) SDL_DestroyTexture(e.texture);
+}
+
+const TextureCache::Entry& TextureCache::get(const std::string& path) {
+    auto it = entries_.find(path);
+    if (it != entries_.end()) return it->second;
+    Entry e;
+    const std::string file = eng::joinAssetPath(root_, path);
+    e.texture = IMG_LoadTexture(renderer_, file.c_str());
+    if (e.texture) {
+        SDL_QueryTexture(e.texture, nullptr, nullptr, &e.width, &e.height);
+        SDL_SetTextureBlendMode(e.texture, SDL_BLENDMODE_BLEND);
+    } else {
+        log_.write("Desktop: cannot load picture " + file + ": " + IMG_GetError());
+    }
+    return entries_.emplace(path, e).first->second;
+}
+
+size_t TextureCache::loadedCount() const {
+    size_t n = 0;
+    for (const auto& [path, e] : entries_) n += e.texture != nullptr;
+    return n;
+}
+
+}  // namespace desktop

@@ -1,0 +1,29 @@
+// game: the desktop game in a window (see DesktopGame.h and kGameUsage).
+#include <cstdio>
+
+#include "engine/Engine.h"
+#include "frontends/desktop/DesktopGame.h"
+
+int main(int argc, char** argv) {
+    std::string error;
+    auto options = desktop::parseGameCommandLine(argc, argv, error);
+    if (!options) {
+        std::fprintf(stderr, "game: %s\n%s", error.c_str(), desktop::kGameUsage);
+        return 2;
+    }
+    desktop::DesktopGame game(*options);
+    if (!game.open()) {
+        std::fprintf(stderr, "game: %s\n", game.error().c_str());
+        return 1;
+    }
+    const int code = game.run();
+    if (code != 0) std::fprintf(stderr, "game: %s\n", game.error().c_str());
+    const desktop::FrameStats& s = game.stats();
+    std::printf(
+        "game: %s, %ld frames, %.2f ms a frame (step %.2f, draw %.2f; present %.2f), %s renderer\n",
+        game.engine().scenes().activeSceneName().c_str(), s.frames, s.frameMs(), s.stepMs, s.drawMs,
+        s.presentMs, game.rendererName().c_str());
+    if (code == 0 && !options->screenshot.empty())
+        std::printf("game: screenshot written to %s\n", options->screenshot.c_str());
+    return code;
+}
