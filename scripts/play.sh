@@ -1,11 +1,17 @@
 #!/usr/bin/env bash
-# Sets up, builds and runs the game. Until the desktop window lands this plays the sandbox room
-# headless: a scripted pick-up, drag and release, with the final scene written to a dump.
+# Sets up, builds and runs the game: the desktop game in a window on the sandbox room. Without a
+# display it plays a few seconds of scripted input (assets/scripts/sandbox-demo.txt) through the
+# real renderer offscreen and writes a screenshot of the last frame.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 ./scripts/setup.sh
 cmake -S . -B build -G Ninja >/dev/null
 cmake --build build
-./build/bin/game-sim --manifest assets/manifest.json --scene Sandbox \
-  --input assets/scripts/sandbox-drag.txt --dump build/sandbox-dump.json --log build/sandbox.log
-echo "play: the sandbox room's final state is in build/sandbox-dump.json, its log in build/sandbox.log"
+if [ -n "${DISPLAY:-}" ] || [ -n "${WAYLAND_DISPLAY:-}" ]; then
+  exec ./build/bin/game --scene Sandbox "$@"
+fi
+shot=build/screenshots/sandbox.png
+SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy ./build/bin/game --scene Sandbox \
+  --input assets/scripts/sandbox-demo.txt --screenshot "$shot"
+echo "play: no display here, so the sandbox room played a scripted drag offscreen;"
+echo "play: its last frame is in $shot (run this on a desktop to play in a window)"

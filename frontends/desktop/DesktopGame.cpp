@@ -258,6 +258,7 @@ bool DesktopGame::frame() {
     drawer_->render(list_);
     if (overlay_) drawOverlay();
     drawer_->endFrame();
+    SDL_RenderFlush(renderer_);  // a renderer may batch until present: count its work here
     const double drawMs = millisecondsSince(t0);
 
     t0 = SDL_GetPerformanceCounter();

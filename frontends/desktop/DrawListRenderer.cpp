@@ -32,6 +32,7 @@ void DrawListRenderer::drawItems(const eng::DrawList& list, const std::vector<en
                 SDL_Texture* tex = e ? e->texture : nullptr;
                 if (tex != batchTexture_) flush();
                 batchTexture_ = tex;
+                batchOpaque_ = e && e->opaque;
                 // A picture that did not load draws as a plain quad in the sprite's place.
                 mesh_.addQuad(q, view, tex ? e->width : 0, tex ? e->height : 0);
                 ++stats_.quads;
@@ -55,6 +56,13 @@ void DrawListRenderer::drawItems(const eng::DrawList& list, const std::vector<en
 
 void DrawListRenderer::flush() {
     if (!mesh_.empty()) {
+        if (batchTexture_) {
+            const auto& v = mesh_.vertices();
+            const bool solid = batchOpaque_ && std::all_of(v.begin(), v.end(), [](const SDL_Vertex& x) {
+                                   return x.color.a == 255;
+                               });
+            SDL_SetTextureBlendMode(batchTexture_, solid ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+        }
         SDL_RenderGeometry(renderer_, batchTexture_, mesh_.vertices().data(),
                            static_cast<int>(mesh_.vertices().size()), mesh_.indices().data(),
                            static_cast<int>(mesh_.indices().size()));

@@ -1,6 +1,8 @@
 // Renders a frame's draw list with an SDL renderer: the world back to front through the view,
 // then the UI in screen pixels over it. Items in a row that share a texture go to the GPU (or
 // the software rasteriser) in one SDL_RenderGeometry call, so the drawing order is kept exactly.
+// A batch of a picture without an alpha channel whose colours are all opaque is copied without
+// blending, which the software renderer does several times faster (room backgrounds).
 //
 // The list's screen size must be the renderer's output size in pixels. Pictures load on first
 // use from the asset root; texts use TextCache.
@@ -49,6 +51,7 @@ class DrawListRenderer {
     TextCache texts_;
     MeshBuilder mesh_;
     SDL_Texture* batchTexture_ = nullptr;
+    bool batchOpaque_ = false;  // the batch's texture has no alpha channel
     Stats stats_;
 };
 

@@ -20,9 +20,14 @@ const TextureCache::Entry& TextureCache::get(const std::string& path) {
     if (it != entries_.end()) return it->second;
     Entry e;
     const std::string file = eng::joinAssetPath(root_, path);
-    e.texture = IMG_LoadTexture(renderer_, file.c_str());
+    if (SDL_Surface* surface = IMG_Load(file.c_str())) {
+        e.opaque = !SDL_ISPIXELFORMAT_ALPHA(surface->format->format) && !surface->format->palette;
+        e.texture = SDL_CreateTextureFromSurface(renderer_, surface);
+        e.width = surface->w;
+        e.height = surface->h;
+        SDL_FreeSurface(surface);
+    }
     if (e.texture) {
-        SDL_QueryTexture(e.texture, nullptr, nullptr, &e.width, &e.height);
         SDL_SetTextureBlendMode(e.texture, SDL_BLENDMODE_BLEND);
     } else {
         log_.write("Desktop: cannot load picture " + file + ": " + IMG_GetError());

@@ -19,6 +19,7 @@ class TextureCache {
     struct Entry {
         SDL_Texture* texture = nullptr;
         int width = 0, height = 0;  // pixels
+        bool opaque = false;        // the picture has no alpha channel
     };
 
     // The renderer must outlive the cache.
