@@ -58,10 +58,11 @@ void DrawListRenderer::flush() {
     if (!mesh_.empty()) {
         if (batchTexture_) {
             const auto& v = mesh_.vertices();
-            const bool solid = batchOpaque_ && std::all_of(v.begin(), v.end(), [](const SDL_Vertex& x) {
-                                   return x.color.a == 255;
-                               });
-            SDL_SetTextureBlendMode(batchTexture_, solid ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+            const bool solid =
+                batchOpaque_ && std::all_of(v.begin(), v.end(),
+                                            [](const SDL_Vertex& x) { return x.color.a == 255; });
+            SDL_SetTextureBlendMode(batchTexture_,
+                                    solid ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
         }
         SDL_RenderGeometry(renderer_, batchTexture_, mesh_.vertices().data(),
                            static_cast<int>(mesh_.vertices().size()), mesh_.indices().data(),

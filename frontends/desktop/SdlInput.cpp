@@ -39,19 +39,24 @@ SdlInput::Action SdlInput::handle(const SDL_Event& e) {
                 return Action::None;
             if (!mouseHeld_) {
                 mouseHeld_ = true;
-                input_.touchDown(kMouseFinger, toScreen(e.button.x, e.button.y));
+                mouseAt_ = toScreen(e.button.x, e.button.y);
+                input_.touchDown(kMouseFinger, mouseAt_);
             }
             return Action::None;
         case SDL_MOUSEMOTION:
-            if (e.motion.which != SDL_TOUCH_MOUSEID && mouseHeld_)
-                input_.touchMove(kMouseFinger, toScreen(e.motion.x, e.motion.y));
+            if (e.motion.which != SDL_TOUCH_MOUSEID && mouseHeld_) {
+                mouseAt_ = toScreen(e.motion.x, e.motion.y);
+                input_.touchMove(kMouseFinger, mouseAt_);
+            }
             return Action::None;
         case SDL_MOUSEBUTTONUP:
             if (e.button.which == SDL_TOUCH_MOUSEID || e.button.button != SDL_BUTTON_LEFT ||
                 !mouseHeld_)
                 return Action::None;
             mouseHeld_ = false;
-            input_.touchMove(kMouseFinger, toScreen(e.button.x, e.button.y));
+            // A release away from the last move (no motion event came between) moves there first.
+            if (toScreen(e.button.x, e.button.y) != mouseAt_)
+                input_.touchMove(kMouseFinger, toScreen(e.button.x, e.button.y));
             input_.touchUp(kMouseFinger);
             return Action::None;
         case SDL_FINGERDOWN: {

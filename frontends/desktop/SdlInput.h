@@ -31,6 +31,7 @@ class SdlInput {
     eng::Input& input_;
     int windowW_ = 1, windowH_ = 1, pixelW_ = 1, pixelH_ = 1;
     bool mouseHeld_ = false;
+    eng::Vec2 mouseAt_;                    // where finger 0 was last reported
     std::map<SDL_FingerID, int> fingers_;  // SDL finger -> engine finger (1 and up)
 };
 

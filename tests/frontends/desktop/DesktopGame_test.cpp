@@ -1,0 +1,123 @@
+// The desktop game's set-up: its command line, where preferences live, and a game-sim script
+// played through SDL events ending where game-sim ends it.
+#include "frontends/desktop/DesktopGame.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <map>
+
+#include "frontends/desktop/DesktopFixture.h"
+#include "frontends/desktop/UserDataFolder.h"
+#include "frontends/sim/Simulation.h"
+
+namespace desktop {
+namespace {
+
+TEST(GameCommandLine, ReadsEveryOptionAndRejectsMistakes) {
+    std::string error;
+    const char* ok[] = {"game",   "--scene",    "Sandbox",      "--manifest", "m.json",
+                        "--size", "640x360",    "--screenshot", "a.png",      "--frames",
+                        "12",     "--software", "--no-sound"};
+    auto o = parseGameCommandLine(std::size(ok), ok, error);
+    ASSERT_TRUE(o) << error;
+    EXPECT_EQ(o->scene, "Sandbox");
+    EXPECT_EQ(o->manifest, "m.json");
+    EXPECT_EQ(o->width, 640);
+    EXPECT_EQ(o->height, 360);
+    EXPECT_EQ(o->screenshot, "a.png");
+    EXPECT_EQ(o->frames, 12);
+    EXPECT_TRUE(o->software);
+    EXPECT_FALSE(o->sound);
+
+    struct Bad {
+        std::vector<const char*> args;
+        const char* says;
+    };
+    for (const Bad& b :
+         {Bad{{"game", "--scene"}, "missing value"}, Bad{{"game", "--size", "640"}, "bad value"},
+          Bad{{"game", "--frames", "-3", "--screenshot", "a.png"}, "bad value"},
+          Bad{{"game", "--frames", "3"}, "--frames goes with --screenshot"},
+          Bad{{"game", "--fullscreen", "1"}, "unknown option"}}) {
+        error.clear();
+        EXPECT_FALSE(parseGameCommandLine(static_cast<int>(b.args.size()), b.args.data(), error));
+        EXPECT_NE(error.find(b.says), std::string::npos) << error;
+    }
+}
+
+// Sets an environment variable for one scope.
+class Env {
+  public:
+    Env(const char* name, const char* value) : name_(name) {
+        if (const char* old = std::getenv(name)) old_ = old;
+        value ? setenv(name, value, 1) : unsetenv(name);
+    }
+    ~Env() { old_ ? setenv(name_, old_->c_str(), 1) : unsetenv(name_); }
+
+  private:
+    const char* name_;
+    std::optional<std::string> old_;
+};
+
+TEST(UserDataFolder, FollowsTheXdgRules) {
+    struct Case {
+        const char* xdg;
+        const char* home;
+        const char* folder;
+    };
+    for (const Case c : {Case{"/data", "/home/kid", "/data/play-rooms"},
+                         Case{"relative/data", "/home/kid", "/home/kid/.local/share/play-rooms"},
+                         Case{nullptr, "/home/kid", "/home/kid/.local/share/play-rooms"},
+                         Case{nullptr, nullptr, ".play-rooms"}}) {
+        Env xdg("XDG_DATA_HOME", c.xdg), home("HOME", c.home);
+        EXPECT_EQ(userDataFolder("play-rooms"), c.folder);
+    }
+}
+
+TEST(DesktopGame, PreferencesGoToTheUserDataFolderWhenNotGiven) {
+    const auto dir = std::filesystem::temp_directory_path() / "play-rooms-xdg-test";
+    std::filesystem::remove_all(dir);
+    Env xdg("XDG_DATA_HOME", dir.c_str());
+    GameOptions o = testing::headlessOptions();
+    o.preferences.clear();
+    auto game = testing::openGame(o);
+    game->engine().preferences().setInt("Stars", 3);
+    EXPECT_EQ(game->engine().preferences().path(),
+              (dir / "play-rooms" / "preferences.txt").string());
+    EXPECT_TRUE(std::filesystem::exists(dir / "play-rooms" / "preferences.txt"));
+}
+
+TEST(DesktopGame, AnInputScriptThroughSdlEventsEndsWhereGameSimEndsIt) {
+    // A script that ends with the pointer up: the game's static drag flags outlive an engine,
+    // so a run that ends mid-drag would change the run after it.
+    const std::string script = PLAY_ASSETS "/scripts/sandbox-drag.txt";
+    GameOptions o = testing::headlessOptions(480, 270);
+    o.inputScript = script;
+    auto game = testing::openGame(o);
+    for (int i = 0; i < 40; ++i) ASSERT_TRUE(game->frame());
+    std::map<std::string, eng::Vec3> seen;
+    for (const char* name : {"Ball", "Cup", "Apple", "Main Camera"})
+        seen[name] = game->engine().find(name)->transform().position();
+    game.reset();
+
+    sim::SimulationOptions so;
+    so.manifest = PLAY_ASSETS "/manifest.json";
+    so.scene = "Sandbox";
+    so.screenWidth = 480, so.screenHeight = 270;
+    so.inputScript = script;
+    so.frames = 40;
+    const sim::SimulationResult expected = sim::runSimulation(so);
+    ASSERT_EQ(expected.exitCode, 0) << expected.error;
+    ASSERT_EQ(expected.framesRun, 40);
+    for (const auto& d : expected.dump["objects"]) {
+        auto it = seen.find(d["name"].get<std::string>());
+        if (it == seen.end()) continue;
+        SCOPED_TRACE(it->first);
+        EXPECT_NEAR(it->second.x, d["position"][0].get<float>(), 0.02f);
+        EXPECT_NEAR(it->second.y, d["position"][1].get<float>(), 0.02f);
+    }
+    EXPECT_NE(seen["Ball"], (eng::Vec3{-4, -2.5f, 0})) << "the script moves the ball";
+}
+
+}  // namespace
+}  // namespace desktop
