@@ -72,8 +72,16 @@ std::optional<ScriptError> ScriptRunner::runStep(const ScriptStep& s) {
             in.keyDown(eng::Key::Escape), runFrames(1);
             in.keyUp(eng::Key::Escape), runFrames(1);
             break;
-        case K::Click:
-            return ScriptError{s.line, "click is not available yet"};
+        case K::Click: {
+            eng::GameObject* target = engine_.find(s.text);
+            eng::Button* button = target ? target->getComponent<eng::Button>() : nullptr;
+            if (!button)
+                return ScriptError{s.line, "no button on an object named \"" + s.text + "\""};
+            if (!engine_.eventSystem().click(*button))
+                return ScriptError{s.line, "button \"" + s.text + "\" cannot be clicked now"};
+            runFrames(1);
+            break;
+        }
         case K::TimeScale:
             engine_.setTimeScale(s.a);
             break;

@@ -1,0 +1,137 @@
+#include "frontends/sim/Simulation.h"
+
+#include <charconv>
+#include <cmath>
+#include <string_view>
+
+#include "engine/AssetFiles.h"
+#include "engine/Engine.h"
+#include "engine/SceneDumper.h"
+#include "frontends/sim/InputScript.h"
+#include "frontends/sim/ScriptRunner.h"
+#include "game/GameTypes.h"
+
+namespace sim {
+
+const char* const kUsage =
+    "usage: game-sim --manifest FILE --scene NAME [--screen WxH] [--seed N]\n"
+    "                [--frames N | --seconds S] [--input SCRIPT] [--dump FILE] [--log FILE]\n";
+
+namespace {
+
+template <typename T>
+bool parseNumber(std::string_view s, T& out) {
+    auto [p, ec] = std::from_chars(s.data(), s.data() + s.size(), out);
+    return ec == std::errc() && p == s.data() + s.size();
+}
+
+}  // namespace
+
+std::optional<CommandLine> parseCommandLine(int argc, const char* const* argv, std::string& error) {
+    CommandLine cl;
+    for (int i = 1; i < argc; ++i) {
+        const std::string_view flag = argv[i];
+        if (i + 1 >= argc) {
+            error = "missing value after " + std::string(flag);
+            return std::nullopt;
+        }
+        const std::string_view value = argv[++i];
+        bool ok = true;
+        if (flag == "--manifest") {
+            cl.options.manifest = value;
+        } else if (flag == "--scene") {
+            cl.options.scene = value;
+        } else if (flag == "--screen") {
+            auto x = value.find('x');
+            ok = x != std::string_view::npos &&
+                 parseNumber(value.substr(0, x), cl.options.screenWidth) &&
+                 parseNumber(value.substr(x + 1), cl.options.screenHeight) &&
+                 cl.options.screenWidth > 0 && cl.options.screenHeight > 0;
+        } else if (flag == "--seed") {
+            ok = parseNumber(value, cl.options.seed);
+        } else if (flag == "--frames") {
+            long n = 0;
+            ok = parseNumber(value, n) && n >= 0;
+            cl.options.frames = n;
+        } else if (flag == "--seconds") {
+            double s = 0;
+            ok = parseNumber(value, s) && std::isfinite(s) && s >= 0;
+            cl.options.seconds = s;
+        } else if (flag == "--input") {
+            cl.options.inputScript = value;
+        } else if (flag == "--dump") {
+            cl.dumpFile = value;
+        } else if (flag == "--log") {
+            cl.logFile = value;
+        } else {
+            error = "unknown option " + std::string(flag);
+            return std::nullopt;
+        }
+        if (!ok) {
+            error = "bad value for " + std::string(flag) + ": " + std::string(value);
+            return std::nullopt;
+        }
+    }
+    if (cl.options.manifest.empty() || cl.options.scene.empty()) {
+        error = "--manifest and --scene are required";
+        return std::nullopt;
+    }
+    if (cl.options.frames && cl.options.seconds) {
+        error = "give --frames or --seconds, not both";
+        return std::nullopt;
+    }
+    return cl;
+}
+
+SimulationResult runSimulation(const SimulationOptions& o) {
+    SimulationResult result;
+    game::registerGameTypes();
+
+    std::vector<ScriptStep> steps;
+    if (!o.inputScript.empty()) {
+        std::optional<std::string> text = eng::readAssetFile(o.inputScript);
+        if (!text) {
+            result.exitCode = 1;
+            result.error = o.inputScript + ": cannot read the input script";
+            return result;
+        }
+        ParsedScript parsed = parseInputScript(*text);
+        if (parsed.error) {
+            result.exitCode = 1;
+            result.error = parsed.error->describe(o.inputScript);
+            return result;
+        }
+        steps = std::move(parsed.steps);
+    }
+
+    eng::EngineConfig config;
+    config.seed = o.seed;
+    config.echoLog = o.echoLog;
+    eng::Engine engine(config);
+    engine.setScreen({o.screenWidth, o.screenHeight});
+    auto finish = [&](int code, std::string error) {
+        result.exitCode = code;
+        result.error = std::move(error);
+        result.log = engine.log().lines();
+        result.framesRun = static_cast<long>(engine.time().frameCount);
+        return result;
+    };
+
+    if (!engine.scenes().openManifest(o.manifest))
+        return finish(1, o.manifest + ": cannot open the manifest (see the log)");
+    engine.scenes().loadScene(o.scene);
+    engine.scenes().endOfFrame();  // load now, before the first frame
+    if (engine.scenes().activeSceneName() != o.scene)
+        return finish(1, "scene \"" + o.scene + "\" did not load (see the log)");
+
+    ScriptRunner runner(engine, o.frameStep);
+    if (auto err = runner.run(steps)) return finish(1, err->describe(o.inputScript));
+    const double ran = static_cast<double>(engine.time().frameCount);
+    if (o.frames && *o.frames > ran) runner.runFrames(*o.frames - static_cast<long>(ran));
+    if (o.seconds) runner.runSeconds(std::max(0.0, *o.seconds - ran * o.frameStep));
+
+    result.dump = eng::dumpScene(engine);
+    return finish(0, "");
+}
+
+}  // namespace sim

@@ -1,0 +1,44 @@
+// One headless run: open a manifest, load a scene, play a script, dump the result.
+// game-sim is a thin shell around it, and tests call it directly.
+#pragma once
+
+#include <optional>
+#include <string>
+
+#include <nlohmann/json.hpp>
+
+namespace sim {
+
+struct SimulationOptions {
+    std::string manifest;
+    std::string scene;
+    int screenWidth = 1920, screenHeight = 1080;
+    uint64_t seed = 1;
+    // The run lasts at least this long: after the script, frames go on until it is reached.
+    std::optional<long> frames;
+    std::optional<double> seconds;
+    std::string inputScript;  // a file; empty for none
+    double frameStep = 1.0 / 60;
+    bool echoLog = false;  // copy log lines to stderr as they are written
+};
+
+struct SimulationResult {
+    int exitCode = 0;     // 0 clean, 1 bad scene or script, 2 bad arguments
+    std::string error;    // why it stopped, for the user
+    nlohmann::json dump;  // the final scene (when the scene loaded)
+    std::vector<std::string> log;
+    long framesRun = 0;
+};
+
+SimulationResult runSimulation(const SimulationOptions& options);
+
+// Parses game-sim's command line; on error returns nullopt and sets `error`.
+struct CommandLine {
+    SimulationOptions options;
+    std::string dumpFile, logFile;
+};
+std::optional<CommandLine> parseCommandLine(int argc, const char* const* argv, std::string& error);
+
+extern const char* const kUsage;
+
+}  // namespace sim

@@ -1,0 +1,46 @@
+// game-sim: plays a scene headless from a script and writes what came of it.
+#include <cstdio>
+#include <fstream>
+
+#include "engine/JsonText.h"
+#include "frontends/sim/Simulation.h"
+
+namespace {
+
+bool writeFile(const std::string& path, const std::string& text) {
+    std::ofstream out(path, std::ios::binary);
+    out << text;
+    return static_cast<bool>(out);
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    std::string error;
+    auto cl = sim::parseCommandLine(argc, argv, error);
+    if (!cl) {
+        std::fprintf(stderr, "game-sim: %s\n%s", error.c_str(), sim::kUsage);
+        return 2;
+    }
+    cl->options.echoLog = cl->logFile.empty();
+    sim::SimulationResult r = sim::runSimulation(cl->options);
+
+    if (!cl->logFile.empty()) {
+        std::string text;
+        for (const auto& line : r.log) text += line + "\n";
+        if (!writeFile(cl->logFile, text)) {
+            std::fprintf(stderr, "game-sim: cannot write %s\n", cl->logFile.c_str());
+            return 1;
+        }
+    }
+    if (r.exitCode != 0) {
+        std::fprintf(stderr, "game-sim: %s\n", r.error.c_str());
+        return r.exitCode;
+    }
+    if (!cl->dumpFile.empty() && !writeFile(cl->dumpFile, eng::formatJson(r.dump) + "\n")) {
+        std::fprintf(stderr, "game-sim: cannot write %s\n", cl->dumpFile.c_str());
+        return 1;
+    }
+    std::printf("game-sim: %s ran %ld frames\n", cl->options.scene.c_str(), r.framesRun);
+    return 0;
+}
