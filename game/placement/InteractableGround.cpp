@@ -67,9 +67,10 @@ void Interactable::ChangeMySortingOrderAccordingToWorld() {
         for (size_t j = 1; j < pile.size(); ++j)
             if (pile[j]->transform().position().y > pile[top]->transform().position().y) top = j;
         eng::GameObject& o = *pile[top];
+        // An object that draws nothing has no order to take and leaves the count alone.
         if (&o != dragged)
             if (auto* i = o.getComponent<Interactable>();
-                i && !o.compareTag("Character") && !i->ChildOfPAO) {
+                i && !o.compareTag("Character") && !i->ChildOfPAO && !i->renderers().empty()) {
                 i->ChangeMySortingOrderAccordingToGround(order, "Default");
                 order = i->GetHighestSortingOrder() + 1;
             }

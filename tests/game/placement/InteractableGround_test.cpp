@@ -56,7 +56,8 @@ TEST_F(GroundTest, AnAreaInManualModeOrdersAPlacedObjectFromItsOwnSetting) {
 }
 
 // The higher-standing crate gets the scene's minimum; the lower starts above its top renderer.
-// Objects resting on areas, characters and the dragged object keep their orders.
+// Objects resting on areas, characters and the dragged object keep their orders, and one that
+// draws nothing does not break the count.
 TEST_F(GroundTest, TwoTouchingCratesTakeTheStandUpOrderHighestFirst) {
     script.minimumSortingOrderForScene = 5;
     auto& low = crate("Low", {0, -2, 0}, 40);
@@ -66,6 +67,12 @@ TEST_F(GroundTest, TwoTouchingCratesTakeTheStandUpOrderHighestFirst) {
     resting.ChildOfPAO = true;
     auto& character = crate("Kid", {0.6f, -2.6f, 0}, 70);
     character.gameObject().setTag("Character");
+    engine.beginBatch();  // an invisible draggable between them, touching both
+    eng::GameObject& ghost = engine.createObject("Ghost");
+    ghost.transform().setPosition({0.2f, -1.6f, 0});
+    ghost.addComponent<eng::BoxCollider>().setSize({0.5f, 0.5f});
+    ghost.addComponent<Interactable>();
+    engine.endBatch();
     frame();
 
     low.ChangeMySortingOrderAccordingToWorld();
