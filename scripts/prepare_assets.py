@@ -218,13 +218,27 @@ def draw_table(w, h, recipe):
 
 
 def draw_shelf(w, h, recipe):
-    t = max(8.0, h * 0.08)
-    body = [f'<rect width="{w}" height="{h}" rx="6" fill="#a8703c"/>',
-            f'<rect x="{t}" y="{t}" width="{w - 2 * t}" height="{h - 2 * t}" fill="#e9c79d"/>']
-    for i in (1, 2):
-        y = h * i / 3 - t / 2
-        body.append(f'<rect x="{t}" y="{y:.1f}" width="{w - 2 * t}" height="{t}" fill="#a8703c"/>')
-    return svg_doc(w, h, "".join(body))
+    """A wall shelf: a plank, its front edge and two brackets under it."""
+    plank = h * 0.45
+    return svg_doc(w, h, (
+        f'<path d="M{w * 0.12} {plank} h{h * 0.5} L{w * 0.12} {h} Z" fill="#8a5629"/>'
+        f'<path d="M{w * 0.88} {plank} h{-h * 0.5} L{w * 0.88} {h} Z" fill="#8a5629"/>'
+        f'<rect width="{w}" height="{plank}" rx="3" fill="#c98b55"/>'
+        f'<rect y="{plank * 0.65}" width="{w}" height="{plank * 0.35}" fill="#a8703c"/>'))
+
+
+def draw_chair(w, h, recipe):
+    """A wooden chair seen from the side a little: back, seat and legs."""
+    seat = h * 0.5
+    leg = w * 0.1
+    return svg_doc(w, h, (
+        f'<rect x="{w * 0.1}" y="0" width="{leg}" height="{h}" rx="4" fill="#9c6433"/>'
+        f'<rect x="{w * 0.1}" y="{h * 0.05}" width="{w * 0.16}" height="{seat - h * 0.05}" rx="6" fill="#b5773f"/>'
+        f'<rect x="{w * 0.1}" y="{h * 0.12}" width="{w * 0.1}" height="{h * 0.06}" fill="#8a5629"/>'
+        f'<rect x="{w * 0.8}" y="{seat}" width="{leg}" height="{h - seat}" rx="4" fill="#9c6433"/>'
+        f'<rect x="{w * 0.45}" y="{seat}" width="{leg * 0.8}" height="{h - seat}" rx="4" fill="#8a5629"/>'
+        f'<rect x="{w * 0.05}" y="{seat - h * 0.03}" width="{w * 0.9}" height="{h * 0.09}" rx="6" fill="#c98b55"/>'
+        f'<rect x="{w * 0.05}" y="{seat - h * 0.03}" width="{w * 0.9}" height="{h * 0.03}" rx="4" fill="#dfa56e"/>'))
 
 
 def draw_plate(w, h, recipe):
@@ -266,6 +280,7 @@ DRAWINGS = {
     "glow": draw_glow,
     "badge": draw_badge,
     "table": draw_table,
+    "chair": draw_chair,
     "shelf": draw_shelf,
     "plate": draw_plate,
     "tray": draw_tray,
@@ -309,6 +324,11 @@ SOUNDS = {
                                  "0.05", "0.045", "norm", "-6"),
     "audio/squeak.wav": sox_synth("synth", "0.3", "sine", "1100:2300", "tremolo", "22", "60", "fade", "q",
                                   "0.02", "0.3", "0.1", "norm", "-4"),
+    "audio/place.wav": sox_synth("synth", "0.25", "sine", "220:90", "synth", "0.25", "brownnoise", "mix",
+                                 "lowpass", "900", "fade", "q", "0.003", "0.25", "0.2", "norm", "-3"),
+    "audio/magic.wav": sox_synth("synth", "0.6", "pluck", "C6", "synth", "0.6", "pluck", "mix", "G6",
+                                 "tremolo", "12", "50", "echo", "0.8", "0.8", "90", "0.4", "fade", "q",
+                                 "0", "0.6", "0.4", "norm", "-4"),
     "audio/whoosh.wav": sox_synth("synth", "0.5", "pinknoise", "sinc", "400-3000", "tremolo", "2", "90",
                                   "fade", "h", "0.25", "0.5", "0.25", "norm", "-4"),
     "audio/chime.wav": sox_synth("synth", "1.2", "pluck", "E6", "synth", "1.2", "pluck", "mix", "B6",

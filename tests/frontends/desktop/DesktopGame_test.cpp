@@ -91,24 +91,21 @@ TEST(DesktopGame, AnInputScriptThroughSdlEventsEndsWhereGameSimEndsIt) {
     // A script that ends with the pointer up: the game's static drag flags outlive an engine,
     // so a run that ends mid-drag would change the run after it.
     const std::string script = PLAY_ASSETS "/scripts/sandbox-drag.txt";
-    GameOptions o = testing::headlessOptions(480, 270);
-    o.inputScript = script;
-    auto game = testing::openGame(o);
-    for (int i = 0; i < 40; ++i) ASSERT_TRUE(game->frame());
-    std::map<std::string, eng::Vec3> seen;
-    for (const char* name : {"Ball", "Cup", "Apple", "Main Camera"})
-        seen[name] = game->engine().find(name)->transform().position();
-    game.reset();
-
     sim::SimulationOptions so;
     so.manifest = PLAY_ASSETS "/manifest.json";
     so.scene = "Sandbox";
     so.screenWidth = 480, so.screenHeight = 270;
     so.inputScript = script;
-    so.frames = 40;
     const sim::SimulationResult expected = sim::runSimulation(so);
     ASSERT_EQ(expected.exitCode, 0) << expected.error;
-    ASSERT_EQ(expected.framesRun, 40);
+
+    GameOptions o = testing::headlessOptions(480, 270);
+    o.inputScript = script;
+    auto game = testing::openGame(o);
+    for (long i = 0; i < expected.framesRun; ++i) ASSERT_TRUE(game->frame());
+    std::map<std::string, eng::Vec3> seen;
+    for (const char* name : {"Ball", "Cup", "Apple", "Main Camera"})
+        seen[name] = game->engine().find(name)->transform().position();
     for (const auto& d : expected.dump["objects"]) {
         auto it = seen.find(d["name"].get<std::string>());
         if (it == seen.end()) continue;
