@@ -24,12 +24,12 @@ namespace desktop {
 
 const char* const kGameUsage =
     "usage: game [--scene NAME] [--manifest FILE] [--size WxH] [--software]\n"
-    "            [--screenshot FILE [--frames N]] [--input SCRIPT] [--no-sound]\n"
+    "            [--screenshot FILE [--frames N]] [--input SCRIPT] [--no-sound] [--overlay]\n"
     "  --screenshot FILE  run N frames (default: the input script's length, at least 1),\n"
     "                     write a PNG of the window and exit; works without a display with\n"
     "                     SDL_VIDEODRIVER=offscreen (or dummy)\n"
     "  --input SCRIPT     play a game-sim input script through SDL mouse events\n"
-    "  F1 in the game shows the frame time and the object count.\n";
+    "  F1 in the game (or --overlay) shows the frame time and the object count.\n";
 
 namespace {
 constexpr double kFixedStep = 1.0 / 60;
@@ -63,6 +63,10 @@ std::optional<GameOptions> parseGameCommandLine(int argc, const char* const* arg
         }
         if (flag == "--no-sound") {
             o.sound = false;
+            continue;
+        }
+        if (flag == "--overlay") {
+            o.overlay = true;
             continue;
         }
         if (i + 1 >= argc) {
@@ -290,11 +294,7 @@ void DesktopGame::drawOverlay() {
     std::snprintf(text, sizeof text, "%.2f ms a frame (step %.2f)  %.0f fps  %zu objects  %s",
                   recentFrameMs_, total_.stepMs, recentFps_, engine_->objectCount(),
                   rendererName().c_str());
-    const SDL_FRect back{8, 8, 16 + 9.5f * static_cast<float>(std::strlen(text)), 30};
-    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
-    SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 160);
-    SDL_RenderFillRectF(renderer_, &back);
-    drawer_->drawLabel(text, 16, 12, 18, {255, 255, 255, 255});
+    drawer_->drawLabel(text, 16, 14, 18, {255, 255, 255, 255}, {0, 0, 0, 160});
 }
 
 bool DesktopGame::saveScreenshot(const std::string& path) {

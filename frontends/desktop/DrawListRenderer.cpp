@@ -119,12 +119,19 @@ void DrawListRenderer::drawText(const eng::DrawText& t, int screenHeight) {
 }
 
 void DrawListRenderer::drawLabel(const std::string& text, float x, float y, int pixelSize,
-                                 SDL_Color color) {
+                                 SDL_Color color, SDL_Color backdrop, float padding) {
     const TextCache::Entry* e = texts_.get(text, pixelSize);
     if (!e) return;
+    const float w = static_cast<float>(e->width), h = static_cast<float>(e->height);
+    if (backdrop.a > 0) {
+        const SDL_FRect back{x - padding, y - padding, w + 2 * padding, h + 2 * padding};
+        SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+        SDL_SetRenderDrawColor(renderer_, backdrop.r, backdrop.g, backdrop.b, backdrop.a);
+        SDL_RenderFillRectF(renderer_, &back);
+    }
     SDL_SetTextureColorMod(e->texture, color.r, color.g, color.b);
     SDL_SetTextureAlphaMod(e->texture, color.a);
-    const SDL_FRect dst{x, y, static_cast<float>(e->width), static_cast<float>(e->height)};
+    const SDL_FRect dst{x, y, w, h};
     SDL_RenderCopyF(renderer_, e->texture, nullptr, &dst);
 }
 

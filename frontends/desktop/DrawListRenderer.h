@@ -31,8 +31,10 @@ class DrawListRenderer {
 
     // Clears to the list's background colour and draws everything in it. Does not present.
     void render(const eng::DrawList& list);
-    // A line of text with its top-left corner at (x, y) window pixels, for overlays.
-    void drawLabel(const std::string& text, float x, float y, int pixelSize, SDL_Color color);
+    // A line of text with its top-left corner at (x, y) window pixels on a backdrop `padding`
+    // pixels larger (none when its alpha is 0), for overlays.
+    void drawLabel(const std::string& text, float x, float y, int pixelSize, SDL_Color color,
+                   SDL_Color backdrop = {0, 0, 0, 0}, float padding = 6);
     // Ends the frame for the text cache (call once after the last draw of a frame).
     void endFrame() { texts_.endFrame(); }
 
