@@ -164,7 +164,12 @@ bool DesktopGame::open() {
     if (!options_.software && !headlessVideoDriver())
         renderer_ =
             SDL_CreateRenderer(window_, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
-    if (!renderer_) renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
+    if (!renderer_) {
+        // Left to itself SDL would present the software renderer's picture through an OpenGL
+        // texture, loading the GL driver for nothing on a machine without a display.
+        SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+        renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
+    }
     if (!renderer_) {
         error_ = std::string("cannot make a renderer: ") + SDL_GetError();
         return false;

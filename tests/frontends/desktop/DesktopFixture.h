@@ -19,6 +19,7 @@ namespace desktop::testing {
 inline void useHeadlessDrivers() {
     setenv("SDL_VIDEODRIVER", "offscreen", 1);
     setenv("SDL_AUDIODRIVER", "dummy", 1);
+    SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
 }
 
 inline GameOptions headlessOptions(int width = 480, int height = 270) {
