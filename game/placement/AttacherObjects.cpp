@@ -95,9 +95,9 @@ void AttacherObjects::InteractedWith() {
             transform().setLocalScale(originalScale);
             ChangeMySortingOrderAccordingToPlace(area->getSortingOrderToPlace(), "Default");
             enableOwnAreaColliders();
-            tweens()
-                .moveTo(transform(), point.position(), 0.25)
-                .onComplete([] { ItemMover::stop = false; });
+            tweens().moveTo(transform(), point.position(), 0.25).onComplete([] {
+                ItemMover::stop = false;
+            });
             return;
         }
     }

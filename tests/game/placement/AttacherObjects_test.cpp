@@ -29,8 +29,8 @@ class AttacherObjectsTest : public gametest::GameFixture {
     }
 
     AttacherObjects& toy() { return *engine.find("Yoyo")->getComponent<AttacherObjects>(); }
-    eng::Transform& knot() { return engine.find("Yoyo/Knot")->transform(); }
-    eng::Transform& spot() { return engine.find("Shelf/Spot")->transform(); }
+    eng::Transform& knot() { return engine.find("Knot")->transform(); }
+    eng::Transform& spot() { return engine.find("Spot")->transform(); }
     eng::LineRenderer& line() {
         return *toy().threadUsing->gameObject().getComponent<eng::LineRenderer>();
     }
@@ -79,8 +79,10 @@ TEST_F(AttacherObjectsTest, ThreadRunsFromTheAnchorAndStretchesWithTheToyEveryFr
 TEST_F(AttacherObjectsTest, DroppedAwayFromAnAreaOrOnAFullOneItGlidesHomeInAQuarterSecond) {
     eng::GameObject& teddy = engine.createObject("Teddy", &spot());
     for (bool full : {false, true}) {
-        if (full) teddy.transform().setParent(&spot(), false);
-        else teddy.transform().setParent(nullptr, false);
+        if (full)
+            teddy.transform().setParent(&spot(), false);
+        else
+            teddy.transform().setParent(nullptr, false);
         for (eng::Vec3 to : {eng::Vec3{-6, -1, 0}, eng::Vec3{5, 0, 0}}) {
             if (!full && to.x == 5) continue;  // a free spot takes it (below)
             dragTo(to);
