@@ -2,6 +2,7 @@
 
 #include "DragFixture.h"
 #include "engine/AudioMixer.h"
+#include "game/placement/PlacingObjectData.h"
 
 namespace {
 
@@ -115,6 +116,41 @@ TEST_F(ObjectGeneratorTest, UsedUpPoolWithoutWrappingHandsOutEachSecondChildInTu
     EXPECT_EQ(box.transform().child(0), &lid.transform());
     EXPECT_EQ(taps(), 4u);
     EXPECT_EQ(g.currentIndexToActive, 0);
+}
+
+TEST_F(ObjectGeneratorTest, HandedOutObjectSettlesOnTheNearestFreePointOfATrayThere) {
+    engine.beginBatch();
+    eng::GameObject& tray = engine.createObject("Tray");
+    tray.transform().setPosition({0, -1, 0});
+    auto& trayBox = tray.addComponent<eng::BoxCollider>();
+    trayBox.setSize({2, 1});
+    trayBox.isTrigger = true;
+    auto& area = tray.addComponent<game::PlacingObjectData>();
+    for (float x : {-0.5f, 0.5f})
+        area.arrayOfPoints.emplace_back(&point("Spot", {x, -1, 0}, &tray.transform()));
+    engine.endBatch();
+    dropPoint.transform().setPosition({0.3f, -1, 0});
+    std::vector<eng::GameObject*> pool;
+    for (const char* name : {"Apple1", "Apple2", "Apple3"}) {
+        pool.push_back(&apple(name, &box.transform(), false));
+        pool.back()->getComponent<game::Interactable>()->arrayOfAreasToCollideWith.emplace_back(
+            &trayBox);
+    }
+    generator(pool).isObjectToHideAutoAtStart = true;
+    frame();
+    press();
+    frames(15);
+    EXPECT_EQ(pool[0]->transform().parent(), &area.arrayOfPoints[1]->transform());
+    EXPECT_NEAR(pool[0]->transform().position().x, 0.5f, 1e-4);
+    EXPECT_FALSE(ItemMover::stop);
+    press();
+    frames(15);
+    EXPECT_EQ(pool[1]->transform().parent(), &area.arrayOfPoints[0]->transform());
+    press();  // the tray is full: the floor below it takes the third apple
+    frames(40);
+    EXPECT_EQ(pool[2]->transform().parent(), nullptr);
+    EXPECT_NEAR(pool[2]->transform().position().y, -3, 1e-4);
+    EXPECT_FALSE(ItemMover::stop);
 }
 
 TEST_F(ObjectGeneratorTest, PressWhileDraggingOrUnderAPopupDoesNothingNotEvenTheSound) {
