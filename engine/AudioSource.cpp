@@ -35,6 +35,16 @@ void AudioSource::playOneShot(const AudioClip* c, float volumeScale) {
     engine().audio().start(id(), *c, std::clamp(volume, 0.0f, 1.0f) * volumeScale, false, true);
 }
 
+AudioSource& AudioSource::addSilent(GameObject& object, bool loop, float volume) {
+    object.engine().beginBatch();
+    auto& source = object.addComponent<AudioSource>();
+    source.playOnAwake = false;
+    source.loop = loop;
+    source.volume = volume;
+    object.engine().endBatch();
+    return source;
+}
+
 void AudioSource::onEnable() {
     if (awoken_) return;
     awoken_ = true;

@@ -29,6 +29,10 @@ class AudioSource : public Component {
 
     void declareFields(FieldVisitor& f) override;
 
+    // Adds a source that waits to be played (no play on creation), its settings in place
+    // before it first wakes.
+    static AudioSource& addSilent(GameObject& object, bool loop, float volume);
+
   protected:
     void onEnable() override;
     void onDisable() override;

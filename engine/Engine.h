@@ -49,6 +49,13 @@ struct EngineConfig {
     uint64_t seed = 1;
     bool echoLog = true;      // copy log lines to stderr
     std::string preferences;  // preference file; empty keeps them in memory
+
+    // No echo of the log to stderr: for tests and tools that read the log themselves.
+    static EngineConfig quiet() {
+        EngineConfig c;
+        c.echoLog = false;
+        return c;
+    }
 };
 
 class Engine {

@@ -49,15 +49,7 @@ void Interactable::onStart() {
     initSortingOrder = GetLowesetSortingOrder();
     if (auto* r = gameObject().getComponentInChildren<eng::SpriteRenderer>(true))
         boundsArea = r->bounds().size().x;
-    if (isLoopType) {
-        engine().beginBatch();  // its settings are in place before it first wakes
-        auto& source = gameObject().addComponent<eng::AudioSource>();
-        source.playOnAwake = false;
-        source.loop = true;
-        source.volume = ClipVolume;
-        engine().endBatch();
-        myAudioSource = source;
-    }
+    if (isLoopType) myAudioSource = eng::AudioSource::addSilent(gameObject(), true, ClipVolume);
     if (isAlreadyOnGround) ChangeMySortingOrderAccordingToWorld();
 }
 

@@ -88,15 +88,7 @@ void PlacingObjectData::onStart() {
     // An owner that started its clip when first enabled is not sent back when that first
     // occupant leaves.
     ForOnceTimeCalling = true;
-    if (isLoopType) {
-        engine().beginBatch();  // its settings are in place before it first wakes
-        auto& source = gameObject().addComponent<eng::AudioSource>();
-        source.playOnAwake = false;
-        source.loop = true;
-        source.volume = ClipVolume;
-        engine().endBatch();
-        myAudioSource = source;
-    }
+    if (isLoopType) myAudioSource = eng::AudioSource::addSilent(gameObject(), true, ClipVolume);
 }
 
 void PlacingObjectData::onUpdate() {

@@ -75,12 +75,7 @@ class AnimatorTest : public ::testing::Test {
     }
     float y() const { return frog->transform().localPosition().y; }
 
-    Engine e{quiet()};
-    static EngineConfig quiet() {
-        EngineConfig c;
-        c.echoLog = false;
-        return c;
-    }
+    Engine e{eng::EngineConfig::quiet()};
     const Sprite* closed = nullptr;
     const Sprite* open = nullptr;
     const AnimatorController* controller = nullptr;

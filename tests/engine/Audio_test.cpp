@@ -41,12 +41,7 @@ class AudioTest : public ::testing::Test {
     }
     const std::vector<SoundEvent>& events() { return e.audio().events(); }
 
-    static EngineConfig quiet() {
-        EngineConfig c;
-        c.echoLog = false;
-        return c;
-    }
-    Engine e{quiet()};
+    Engine e{eng::EngineConfig::quiet()};
     const AudioClip* pop = nullptr;
     const AudioClip* splash = nullptr;
     const AudioClip* music = nullptr;

@@ -7,11 +7,7 @@
 namespace {
 
 struct CameraTest : ::testing::Test {
-    eng::Engine engine{[] {
-        eng::EngineConfig c;
-        c.echoLog = false;
-        return c;
-    }()};
+    eng::Engine engine{eng::EngineConfig::quiet()};
     eng::Camera* cam = nullptr;
 
     CameraTest() {

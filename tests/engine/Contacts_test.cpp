@@ -43,7 +43,7 @@ struct Contacts : ::testing::Test {
     // Declared before the engine: its teardown still raises exits that write here.
     Lines log;
     PairSet inside;  // (receiver, other) between enter and exit
-    Engine e{eng::test::quiet()};
+    Engine e{eng::EngineConfig::quiet()};
 
     GameObject& zone(Vec3 at = {0, 0}) {
         GameObject& z = boxAt(e, "Zone", at, {2, 2});

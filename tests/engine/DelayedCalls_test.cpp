@@ -11,11 +11,6 @@ namespace {
 
 using Lines = std::vector<std::string>;
 
-eng::EngineConfig quiet() {
-    eng::EngineConfig c;
-    c.echoLog = false;
-    return c;
-}
 
 constexpr double kFrame = 1.0 / 60;
 
@@ -39,7 +34,7 @@ class Caller : public eng::Behaviour {
 
 struct Scene {
     Lines out;
-    eng::Engine e{quiet()};
+    eng::Engine e{eng::EngineConfig::quiet()};
     Caller& a = e.createObject("A").addComponent<Caller>(out);
     Caller& b = e.createObject("B").addComponent<Caller>(out);
     void run(int frames) {

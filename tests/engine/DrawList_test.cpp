@@ -14,11 +14,6 @@ namespace {
 
 constexpr double kDt = 1.0 / 60;
 
-EngineConfig quietConfig() {
-    EngineConfig c;
-    c.echoLog = false;
-    return c;
-}
 
 void expectNear(Vec3 a, Vec3 b, float eps = 1e-4f) {
     EXPECT_NEAR(a.x, b.x, eps);
@@ -63,7 +58,7 @@ class DrawListTest : public ::testing::Test {
         return xs;
     }
 
-    Engine e{quietConfig()};
+    Engine e{EngineConfig::quiet()};
     const Sprite* box = nullptr;
     const Sprite* corner = nullptr;
     DrawList list;

@@ -11,14 +11,9 @@ namespace {
 
 using eng::TouchPhase;
 
-eng::EngineConfig quiet() {
-    eng::EngineConfig c;
-    c.echoLog = false;
-    return c;
-}
 
 struct Scene {
-    eng::Engine e{quiet()};
+    eng::Engine e{eng::EngineConfig::quiet()};
     eng::Input& in = e.input();
     void frame() { e.step(1.0 / 60); }
     std::vector<TouchPhase> phases() const {

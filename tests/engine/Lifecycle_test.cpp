@@ -37,17 +37,12 @@ class Recorder : public eng::Behaviour {
     std::string label_;
 };
 
-eng::EngineConfig quiet() {
-    eng::EngineConfig c;
-    c.echoLog = false;
-    return c;
-}
 
 constexpr double kFrame = 1.0 / 60;
 
 TEST(Lifecycle, BatchRunsEveryCreatedBeforeAnyEnabledAcrossRoots) {
     Lines log;  // outlives the engine, whose shutdown still reports
-    eng::Engine e(quiet());
+    eng::Engine e(eng::EngineConfig::quiet());
     e.beginBatch();
     auto& a = e.createObject("A");
     a.addComponent<Recorder>(log, "A");
@@ -66,7 +61,7 @@ TEST(Lifecycle, BatchRunsEveryCreatedBeforeAnyEnabledAcrossRoots) {
 
 TEST(Lifecycle, ActivatingInactiveParentCreatesThenEnablesItsChildren) {
     Lines log;  // outlives the engine, whose shutdown still reports
-    eng::Engine e(quiet());
+    eng::Engine e(eng::EngineConfig::quiet());
     auto& parent = e.createObject("P");
     parent.setActive(false);
     parent.addComponent<Recorder>(log, "P");
@@ -93,7 +88,7 @@ TEST(Lifecycle, ActivatingInactiveParentCreatesThenEnablesItsChildren) {
 
 TEST(Lifecycle, ComponentDisabledByItsOwnFlagSkipsFrameStepsButKeepsItsStart) {
     Lines log;  // outlives the engine, whose shutdown still reports
-    eng::Engine e(quiet());
+    eng::Engine e(eng::EngineConfig::quiet());
     auto& o = e.createObject("O");
     auto& r = o.addComponent<Recorder>(log, "R");
     o.addComponent<Recorder>(log, "S");
@@ -110,7 +105,7 @@ TEST(Lifecycle, ComponentDisabledByItsOwnFlagSkipsFrameStepsButKeepsItsStart) {
 
 TEST(Lifecycle, ComponentDisabledBeforeItsFirstFrameStartsWhenEnabled) {
     Lines log;  // outlives the engine, whose shutdown still reports
-    eng::Engine e(quiet());
+    eng::Engine e(eng::EngineConfig::quiet());
     auto& o = e.createObject("O");
     auto& r = o.addComponent<Recorder>(log, "R");
     r.setEnabled(false);
@@ -123,7 +118,7 @@ TEST(Lifecycle, ComponentDisabledBeforeItsFirstFrameStartsWhenEnabled) {
 
 TEST(Lifecycle, DestroyDuringFrameStepDisablesAtOnceAndFreesAtEndOfFrame) {
     Lines log;  // outlives the engine, whose shutdown still reports
-    eng::Engine e(quiet());
+    eng::Engine e(eng::EngineConfig::quiet());
     auto& a = e.createObject("A");
     auto& ra = a.addComponent<Recorder>(log, "A");
     auto& b = e.createObject("B");
@@ -163,7 +158,7 @@ TEST(Lifecycle, DestroyDuringFrameStepDisablesAtOnceAndFreesAtEndOfFrame) {
 
 TEST(Lifecycle, DestroyedComponentLeavesItsObjectRunning) {
     Lines log;  // outlives the engine, whose shutdown still reports
-    eng::Engine e(quiet());
+    eng::Engine e(eng::EngineConfig::quiet());
     auto& o = e.createObject("O");
     auto& r = o.addComponent<Recorder>(log, "R");
     o.addComponent<Recorder>(log, "S");
@@ -179,7 +174,7 @@ TEST(Lifecycle, DestroyedComponentLeavesItsObjectRunning) {
 
 TEST(Lifecycle, FrameStepsFollowSceneOrderAfterReparentingAndReordering) {
     Lines log;  // outlives the engine, whose shutdown still reports
-    eng::Engine e(quiet());
+    eng::Engine e(eng::EngineConfig::quiet());
     auto& r1 = e.createObject("R1");
     auto& a = e.createObject("a", &r1.transform());
     auto& b = e.createObject("b", &r1.transform());
@@ -199,7 +194,7 @@ TEST(Lifecycle, FrameStepsFollowSceneOrderAfterReparentingAndReordering) {
 
 TEST(Lifecycle, ComponentAddedDuringFrameStepStartsOnTheNextFrame) {
     Lines log;  // outlives the engine, whose shutdown still reports
-    eng::Engine e(quiet());
+    eng::Engine e(eng::EngineConfig::quiet());
     auto& o = e.createObject("O");
     auto& r = o.addComponent<Recorder>(log, "R");
     e.step(kFrame);
@@ -218,7 +213,7 @@ TEST(Lifecycle, ComponentAddedDuringFrameStepStartsOnTheNextFrame) {
 TEST(Lifecycle, EngineShutdownDisablesAndDestroysEverything) {
     Lines log;
     {
-        eng::Engine e(quiet());
+        eng::Engine e(eng::EngineConfig::quiet());
         auto& o = e.createObject("O");
         o.addComponent<Recorder>(log, "O");
         auto& off = e.createObject("Off");
@@ -233,7 +228,7 @@ TEST(Lifecycle, EngineShutdownDisablesAndDestroysEverything) {
 
 TEST(Lifecycle, ObjectMovedUnderADestroyedParentGoesWithItAndIsDisabledFirst) {
     Lines log;
-    eng::Engine e(quiet());
+    eng::Engine e(eng::EngineConfig::quiet());
     auto& box = e.createObject("Box");
     box.addComponent<Recorder>(log, "Box");
     auto& toy = e.createObject("Toy");

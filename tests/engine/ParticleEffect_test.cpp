@@ -11,9 +11,8 @@ namespace {
 constexpr double kDt = 1.0 / 60;
 
 EngineConfig quietConfig(uint64_t seed = 1) {
-    EngineConfig c;
+    EngineConfig c = EngineConfig::quiet();
     c.seed = seed;
-    c.echoLog = false;
     return c;
 }
 

@@ -10,12 +10,6 @@
 
 namespace eng::test {
 
-inline EngineConfig quiet() {
-    EngineConfig c;
-    c.echoLog = false;
-    return c;
-}
-
 inline GameObject& boxAt(Engine& e, std::string name, Vec3 pos, Vec2 size = {1, 1},
                          Transform* parent = nullptr) {
     GameObject& o = e.createObject(std::move(name), parent);

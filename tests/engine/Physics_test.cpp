@@ -21,7 +21,7 @@ using Names = std::vector<std::string>;
 namespace {
 
 struct PhysicsQueries : ::testing::Test {
-    Engine e{eng::test::quiet()};
+    Engine e{eng::EngineConfig::quiet()};
     Physics& physics = e.physics();
 };
 
@@ -363,7 +363,7 @@ TEST(PhysicsTypes, CollidersAreRegisteredWithTheirSceneFields) {
         void visitList(const char* n, ListField&) override { seen.push_back(n); }
         void visitRecord(const char* n, RecordField&) override { seen.push_back(n); }
     };
-    Engine e{eng::test::quiet()};
+    Engine e{eng::EngineConfig::quiet()};
     GameObject& o = e.createObject("O");
     const TypeInfo* box = TypeRegistry::global().find("BoxCollider");
     const TypeInfo* circle = TypeRegistry::global().find("CircleCollider");

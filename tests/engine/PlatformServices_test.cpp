@@ -17,14 +17,9 @@ using eng::RecordingServices;
 
 class Asker : public eng::Component {};
 
-eng::EngineConfig quiet() {
-    eng::EngineConfig c;
-    c.echoLog = false;
-    return c;
-}
 
 struct Fixture : ::testing::Test {
-    eng::Engine engine{quiet()};
+    eng::Engine engine{eng::EngineConfig::quiet()};
     RecordingServices& services = dynamic_cast<RecordingServices&>(engine.platform());
 
     ComponentId makeOwner(const char* name = "Asker") {

@@ -32,7 +32,7 @@ class Pressable : public Component {
 
 struct PointerPress : ::testing::Test {
     Lines log;
-    Engine e{eng::test::quiet()};
+    Engine e{eng::EngineConfig::quiet()};
     Camera* camera = nullptr;
     const Sprite* square = nullptr;
 

@@ -12,11 +12,6 @@ namespace {
 
 using Lines = std::vector<std::string>;
 
-eng::EngineConfig quiet() {
-    eng::EngineConfig c;
-    c.echoLog = false;
-    return c;
-}
 
 constexpr double kFrame = 1.0 / 60;
 
@@ -49,7 +44,7 @@ class Counter : public eng::Behaviour {
 
 TEST(Ref, UnsetReferenceEndsOnlyItsHandlerWithOneLine) {
     Lines out;
-    eng::Engine e(quiet());
+    eng::Engine e(eng::EngineConfig::quiet());
     auto& room = e.createObject("Room");
     e.createObject("Lamp", &room.transform()).addComponent<Follower>(out);
     e.createObject("Clock").addComponent<Counter>(out);
@@ -62,7 +57,7 @@ TEST(Ref, UnsetReferenceEndsOnlyItsHandlerWithOneLine) {
 
 TEST(Ref, TargetDestroyedResolvesToNullAndReportsOnlyAfterItIsFreed) {
     Lines out;
-    eng::Engine e(quiet());
+    eng::Engine e(eng::EngineConfig::quiet());
     auto& ball = e.createObject("Ball");
     auto& f = e.createObject("Hand").addComponent<Follower>(out);
     e.createObject("Clock").addComponent<Counter>(out);
@@ -84,7 +79,7 @@ TEST(Ref, TargetDestroyedResolvesToNullAndReportsOnlyAfterItIsFreed) {
 
 TEST(Ref, StaleIdNeverResolvesToTheObjectThatReusesItsSlot) {
     Lines out;
-    eng::Engine e(quiet());
+    eng::Engine e(eng::EngineConfig::quiet());
     auto& first = e.createObject("First");
     auto& comp = first.addComponent<Counter>(out);
     eng::Ref<eng::GameObject> object(first);
@@ -101,7 +96,7 @@ TEST(Ref, StaleIdNeverResolvesToTheObjectThatReusesItsSlot) {
 }
 
 TEST(Ref, AssignmentKeepsTheFieldNameOfTheHolder) {
-    eng::Engine e(quiet());
+    eng::Engine e(eng::EngineConfig::quiet());
     auto& a = e.createObject("A");
     eng::Ref<eng::GameObject> field{"door"};
     eng::Ref<eng::GameObject> other{"other"};

@@ -58,9 +58,7 @@ class NameCollector final : public FieldVisitor {
 
 TEST(RenderTypes, RegisteredUnderTheirSceneNamesWithTheirFields) {
     registerEngineTypes();
-    EngineConfig config;
-    config.echoLog = false;
-    Engine e(config);
+    Engine e(EngineConfig::quiet());
     GameObject& o = e.createObject("holder");
     struct Case {
         const char* type;

@@ -12,11 +12,6 @@ namespace {
 
 using Lines = std::vector<std::string>;
 
-eng::EngineConfig quiet() {
-    eng::EngineConfig c;
-    c.echoLog = false;
-    return c;
-}
 
 constexpr double kFrame = 1.0 / 60;
 
@@ -103,7 +98,7 @@ struct Scene {
     Lines out;
     std::vector<uint64_t> resumedAt;
     bool freed = false;
-    eng::Engine e{quiet()};
+    eng::Engine e{eng::EngineConfig::quiet()};
     eng::GameObject& object = e.createObject("Lamp");
     Runner& runner = object.addComponent<Runner>(out, resumedAt, freed);
     void run(int frames) {
@@ -198,7 +193,7 @@ class TweenThenRoutine : public eng::Behaviour {
 
 TEST(Routines, RoutineStartedFromTweenCompletionRuns) {
     Lines out;
-    eng::Engine e(quiet());
+    eng::Engine e(eng::EngineConfig::quiet());
     e.createObject("Ball").addComponent<TweenThenRoutine>(out);
     for (int i = 0; i < 12; ++i) e.step(kFrame);
     // Made on frame 1, the tween counts from frame 2 and ends on frame 7.

@@ -19,7 +19,7 @@ using namespace scenetest;
 namespace {
 
 struct SceneLoaderTest : ::testing::Test {
-    Engine engine{quiet()};
+    Engine engine{eng::EngineConfig::quiet()};
     SceneLoaderTest() {
         registerSceneTestTypes();
         AssetCatalog::load(engine.assets(), fixture("catalog.json"));
@@ -255,7 +255,7 @@ TEST(SceneSaver, SaveThenLoadGivesTheSameDump) {
     nlohmann::json firstDump;
     std::string firstSave;
     {
-        Engine engine{quiet()};
+        Engine engine{eng::EngineConfig::quiet()};
         registerSceneTestTypes();
         ASSERT_TRUE(engine.scenes().openManifest(fixture("game.json")));
         engine.scenes().loadScene("Kitchen");
@@ -263,7 +263,7 @@ TEST(SceneSaver, SaveThenLoadGivesTheSameDump) {
         firstDump = dumpScene(engine);
         firstSave = saveSceneText(engine);
     }
-    Engine engine{quiet()};
+    Engine engine{eng::EngineConfig::quiet()};
     AssetCatalog::load(engine.assets(), fixture("catalog.json"));
     LoadedScene loaded = SceneLoader(engine).loadText(firstSave, "saved.json");
     nlohmann::json secondDump = dumpScene(engine);
@@ -275,7 +275,7 @@ TEST(SceneSaver, SaveThenLoadGivesTheSameDump) {
 }
 
 TEST(SceneSaver, ReferencesOutsideTheSavedObjectsAreNull) {
-    Engine engine{quiet()};
+    Engine engine{eng::EngineConfig::quiet()};
     registerSceneTestTypes();
     GameObject& a = engine.createObject("A");
     GameObject& gone = engine.createObject("Gone");

@@ -15,7 +15,7 @@ namespace {
 constexpr double kStep = 1.0 / 60;
 
 struct SceneManagerTest : ::testing::Test {
-    Engine engine{quiet()};
+    Engine engine{eng::EngineConfig::quiet()};
     SceneManager& scenes = engine.scenes();
     SceneManagerTest() {
         registerSceneTestTypes();
@@ -196,7 +196,7 @@ TEST(GameManifest, MistakesFailTheManifestAndKeepThePreviousOne) {
         }
     }
 
-    Engine engine{quiet()};
+    Engine engine{eng::EngineConfig::quiet()};
     ASSERT_TRUE(engine.scenes().openManifest(fixture("game.json")));
     setAssetFileReader([](const std::string& path) -> std::optional<std::string> {
         if (path != "other/game.json") return std::nullopt;

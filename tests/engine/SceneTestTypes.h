@@ -97,11 +97,6 @@ inline void registerSceneTestTypes() {
 }
 
 // Keeps the log off stderr; tests read its lines.
-inline eng::EngineConfig quiet() {
-    eng::EngineConfig c;
-    c.echoLog = false;
-    return c;
-}
 
 inline std::string fixture(const char* name) {
     return std::string(PLAY_FIXTURES) + "/scenes/" + name;

@@ -15,7 +15,7 @@ namespace {
 constexpr double kStep = 1.0 / 60;
 
 struct TemplatesTest : ::testing::Test {
-    Engine engine{quiet()};
+    Engine engine{eng::EngineConfig::quiet()};
     TemplatesTest() {
         registerSceneTestTypes();
         EXPECT_TRUE(engine.scenes().openManifest(fixture("game.json")));

@@ -6,11 +6,6 @@
 
 namespace {
 
-eng::EngineConfig quiet() {
-    eng::EngineConfig c;
-    c.echoLog = false;
-    return c;
-}
 
 void expectNear(eng::Vec3 actual, eng::Vec3 expected, float tol = 1e-4f) {
     EXPECT_NEAR(actual.x, expected.x, tol);
@@ -20,7 +15,7 @@ void expectNear(eng::Vec3 actual, eng::Vec3 expected, float tol = 1e-4f) {
 
 // A parent at (10, 0), turned 90° about z and scaled by 2, with a child at local (1, 0).
 struct TurnedParent {
-    eng::Engine e{quiet()};
+    eng::Engine e{eng::EngineConfig::quiet()};
     eng::GameObject& parent = e.createObject("Parent");
     eng::GameObject& child = e.createObject("Child", &parent.transform());
     TurnedParent() {
@@ -96,7 +91,7 @@ TEST(Transform, ReparentingUnderOwnDescendantIsRefused) {
 }
 
 TEST(Transform, EulerDegreesApplyZThenXThenY) {
-    eng::Engine e(quiet());
+    eng::Engine e(eng::EngineConfig::quiet());
     eng::Transform& t = e.createObject("T").transform();
     t.setLocalEulerAngles({90, 90, 90});
     // z: +x -> +y; then x: +y -> +z; then y: +z -> +x. Any other order ends elsewhere.
@@ -112,7 +107,7 @@ TEST(Transform, EulerDegreesReadBackInZeroTo360) {
         {{-10, 370, 725}, {350, 10, 5}},     {{0, 0, 360}, {0, 0, 0}},
         {{0, -0.001f, 0}, {0, 359.999f, 0}}, {{80, 300, 200}, {80, 300, 200}},
     };
-    eng::Engine e(quiet());
+    eng::Engine e(eng::EngineConfig::quiet());
     eng::Transform& t = e.createObject("T").transform();
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << c.in.x << " " << c.in.y << " " << c.in.z);
@@ -127,7 +122,7 @@ TEST(Transform, EulerDegreesReadBackInZeroTo360) {
 }
 
 TEST(Transform, NewAndReparentedChildrenAreAppendedLast) {
-    eng::Engine e(quiet());
+    eng::Engine e(eng::EngineConfig::quiet());
     auto& p = e.createObject("P");
     auto& a = e.createObject("a", &p.transform());
     auto& b = e.createObject("b", &p.transform());
@@ -146,7 +141,7 @@ TEST(Transform, NewAndReparentedChildrenAreAppendedLast) {
 }
 
 TEST(Transform, ReparentingUnderAnInactiveParentDeactivatesInHierarchy) {
-    eng::Engine e(quiet());
+    eng::Engine e(eng::EngineConfig::quiet());
     auto& off = e.createObject("Off");
     off.setActive(false);
     auto& o = e.createObject("O");

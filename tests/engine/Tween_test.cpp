@@ -13,17 +13,12 @@ namespace {
 
 using Lines = std::vector<std::string>;
 
-eng::EngineConfig quiet() {
-    eng::EngineConfig c;
-    c.echoLog = false;
-    return c;
-}
 
 constexpr double kFrame = 1.0 / 60;
 
 struct Scene {
     Lines out;
-    eng::Engine e{quiet()};
+    eng::Engine e{eng::EngineConfig::quiet()};
     eng::TweenSystem& tw = e.tweens();
     void run(int frames) {
         for (int i = 0; i < frames; ++i) e.step(kFrame);

@@ -18,14 +18,9 @@ constexpr double kStep = 1.0 / 60;
 
 class UiFixture : public ::testing::Test {
   protected:
-    eng::Engine engine{quiet()};
+    eng::Engine engine{eng::EngineConfig::quiet()};
 
     UiFixture() { engine.setScreen({1920, 1080}); }
-    static eng::EngineConfig quiet() {
-        eng::EngineConfig c;
-        c.echoLog = false;
-        return c;
-    }
 
     eng::GameObject& canvas(const char* name, int sortingOrder = 0) {
         eng::GameObject& o = engine.createObject(name);

@@ -33,11 +33,6 @@ using eng::DesktopServices;
 
 // --- Helpers -----------------------------------------------------------------------------
 
-eng::EngineConfig quiet() {
-    eng::EngineConfig c;
-    c.echoLog = false;
-    return c;
-}
 
 // 3x2 pixels, each a different colour, so row order and channel order both show.
 eng::Picture samplePicture() {
@@ -161,7 +156,7 @@ bool runUntil(eng::Engine& engine, DesktopServices& services, const std::functio
 }
 
 struct DesktopWeb : ::testing::Test {
-    eng::Engine engine{quiet()};
+    eng::Engine engine{eng::EngineConfig::quiet()};
     eng::DesktopServicesConfig config;
     LocalServer server{{
         {"/text", {200, "hello from the server"}},
@@ -324,7 +319,7 @@ TEST(PictureDecoder, PictureOverTheSideLimitIsRefusedBeforeDecoding) {
 // --- Addresses ---------------------------------------------------------------------------
 
 struct DesktopOpen : ::testing::Test {
-    eng::Engine engine{quiet()};
+    eng::Engine engine{eng::EngineConfig::quiet()};
     std::filesystem::path out = std::filesystem::temp_directory_path() /
                                 ("desktop-open-" + std::to_string(getpid()) + "-" +
                                  ::testing::UnitTest::GetInstance()->current_test_info()->name());
@@ -386,7 +381,7 @@ TEST_F(DesktopOpen, MissingLauncherLogsAndReturnsFalse) {
 // --- What a desktop only pretends ---------------------------------------------------------
 
 TEST(DesktopPretend, RatePromptAnswersNotNowOnTheNextPollAndReleasesTheLock) {
-    eng::Engine engine{quiet()};
+    eng::Engine engine{eng::EngineConfig::quiet()};
     auto& services = engine.setPlatform(std::make_unique<DesktopServices>(engine.log()));
     std::vector<std::string> events;
     services.setUiLockHandler({}, [&](bool on) { events.push_back(on ? "lock" : "unlock"); });
@@ -397,7 +392,7 @@ TEST(DesktopPretend, RatePromptAnswersNotNowOnTheNextPollAndReleasesTheLock) {
 }
 
 TEST(DesktopPretend, AdvertsAndVibrationLogWhatTheyWouldDo) {
-    eng::Engine engine{quiet()};
+    eng::Engine engine{eng::EngineConfig::quiet()};
     auto& services = engine.setPlatform(std::make_unique<DesktopServices>(engine.log()));
     services.initialiseAdverts("app-7");
     services.showBanner();

@@ -13,6 +13,7 @@
 #include "game/core/CameraController.h"
 #include "game/core/GameManager.h"
 #include "game/core/MainScript.h"
+#include "game/core/SoundManager.h"
 #include "game/core/TouchController.h"
 #include "game/placement/ItemMover.h"
 
@@ -52,6 +53,30 @@ class GameFixture : public ::testing::Test {
         s->width = width * 100;
         s->height = height * 100;
         return engine.assets().add(std::move(s));
+    }
+
+    // A sound clip of `length` seconds.
+    const eng::AudioClip* clip(const char* name, float length = 1) {
+        auto c = std::make_unique<eng::AudioClip>();
+        c->name = name;
+        c->length = length;
+        return &engine.assets().add(std::move(c));
+    }
+    // The scene's sound service with its effect source and its looping source.
+    game::SoundManager& soundManager() {
+        engine.beginBatch();
+        eng::GameObject& o = engine.createObject("Sounds");
+        auto& sounds = o.addComponent<game::SoundManager>();
+        auto source = [&](const char* name, bool loop) {
+            auto& s = engine.createObject(name, &o.transform()).addComponent<eng::AudioSource>();
+            s.playOnAwake = false;
+            s.loop = loop;
+            return &s;
+        };
+        sounds.effectSource = source("Effects", false);
+        sounds.loopSource = source("Loop", true);
+        engine.endBatch();
+        return sounds;
     }
 
     eng::GameObject& background(float width, float height = 10, float x = 0) {

@@ -48,6 +48,26 @@ class DragFixture : public GameFixture {
         return i;
     }
 
+    // A plain object at `at` with a 1 x 1 sprite drawn at `order` and a fitted box collider.
+    eng::GameObject& solid(const char* name, eng::Vec3 at, int order = 0,
+                           eng::Transform* parent = nullptr) {
+        engine.beginBatch();
+        eng::GameObject& o = engine.createObject(name, parent);
+        o.transform().setPosition(at);
+        auto& r = o.addComponent<eng::SpriteRenderer>();
+        r.sprite = &sprite("unit", 1, 1);
+        r.sortingOrder = order;
+        o.addComponent<eng::BoxCollider>();
+        engine.endBatch();
+        return o;
+    }
+    // An empty object at the world position `at`, optionally under `parent`.
+    eng::GameObject& point(const char* name, eng::Vec3 at, eng::Transform* parent = nullptr) {
+        eng::GameObject& o = engine.createObject(name, parent);
+        o.transform().setPosition(at);
+        return o;
+    }
+
     eng::Vec2 screenOf(eng::Vec3 world) {
         eng::Vec3 s = cam.worldToScreenPoint(world);
         return {s.x, s.y};

@@ -1,0 +1,12 @@
+#include "game/placement/ForSettingClothesInCenter.h"
+
+#include "engine/GameObject.h"
+
+namespace game {
+
+void ForSettingClothesInCenter::onUpdate() {
+    if (transform().childCount() > 0)
+        if (eng::Transform* first = transform().child(0)) first->setLocalPosition({0, 0, 0});
+}
+
+}  // namespace game

@@ -1,0 +1,88 @@
+#include "game/placement/ObjectGenerator.h"
+
+#include "engine/Camera.h"
+#include "engine/Engine.h"
+#include "engine/Fields.h"
+#include "game/core/CameraController.h"
+#include "game/core/GameManager.h"
+#include "game/core/SoundManager.h"
+#include "game/placement/Interactable.h"
+#include "game/placement/ItemMover.h"
+
+namespace game {
+
+void ObjectGenerator::declareFields(eng::FieldVisitor& f) {
+    f("arrayOfObjectsHolding", arrayOfObjectsHolding);
+    f("isObjectToHideAutoAtStart", isObjectToHideAutoAtStart);
+    f("currentIndexToActive", currentIndexToActive);
+    f("instantiationPoint", instantiationPoint);
+    f("isGenerateInfinite", isGenerateInfinite);
+    f("isObjectPickWhenClick", isObjectPickWhenClick);
+    f("tappingSound", tappingSound);
+}
+
+void ObjectGenerator::onStart() {
+    for (const auto& ref : arrayOfObjectsHolding) {
+        eng::GameObject& o = *ref;
+        if (auto* item = o.getComponent<Interactable>()) item->isAllowToDrag = false;
+        if (isObjectToHideAutoAtStart) o.setActive(false);
+    }
+}
+
+void ObjectGenerator::onPointerDown() {
+    if (GameManager::Instance().ForUI || ItemMover::selectedItem) return;
+    CameraController::stop = true;
+    if (tappingSound && SoundManager::instance) SoundManager::instance->PlayEffect(tappingSound);
+
+    const int count = static_cast<int>(arrayOfObjectsHolding.size());
+    if (currentIndexToActive >= count) {
+        if (!isGenerateInfinite) {
+            handOutSecondChild();
+            return;
+        }
+        currentIndexToActive = 0;
+    }
+    if (count == 0) return;  // an empty pool has nothing to wrap to
+
+    eng::GameObject& obj = *arrayOfObjectsHolding[currentIndexToActive];
+    // From wherever it lies: a point loses its child, a hand lets go.
+    obj.transform().setParent(nullptr, true);
+    obj.setActive(true);
+    auto* item = obj.getComponent<Interactable>();
+    if (item) item->isAllowToDrag = true;
+
+    if (isObjectPickWhenClick) {
+        const eng::Vec3 pointer = engine().input().pointerPosition();
+        if (eng::Camera* camera = eng::Camera::main(engine())) {
+            eng::Vec3 p = camera->screenToWorldPoint(pointer);
+            p.z = 0;
+            obj.transform().setPosition(p);
+        }
+        ItemMover::instance->OnTouchBegin(pointer);
+    } else {
+        obj.transform().setPosition(instantiationPoint->position());
+        if (item) item->InteractedWith();
+    }
+    ++currentIndexToActive;
+}
+
+void ObjectGenerator::handOutSecondChild() {
+    if (transform().childCount() < 2) return;
+    eng::GameObject& next = transform().child(1)->gameObject();
+    next.setActive(true);
+    next.transform().setPosition(instantiationPoint->position());
+    if (auto* item = next.getComponent<Interactable>()) {
+        item->isAllowToDrag = true;
+        item->InteractedWith();
+    }
+    // The object handed out leaves the generator even when its drop left it here, so the next
+    // press takes the one after it. Only that object: when the drop has already moved it onto a
+    // point, the generator's new second child is the next in line and stays for the next press.
+    if (next.transform().parent() == &transform()) next.transform().setParent(nullptr, true);
+}
+
+void ObjectGenerator::onPointerUp() {
+    if (!GameManager::Instance().ForUI) CameraController::stop = false;
+}
+
+}  // namespace game
