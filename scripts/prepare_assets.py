@@ -267,6 +267,45 @@ def draw_crate(w, h, recipe):
     return svg_doc(w, h, "".join(body))
 
 
+def draw_bed(w, h, recipe):
+    """A low bed: head and foot boards, a mattress, a pillow and a blanket."""
+    return svg_doc(w, h, (
+        f'<rect x="0" y="0" width="{w * 0.07}" height="{h}" rx="6" fill="#9c6433"/>'
+        f'<rect x="{w * 0.93}" y="{h * 0.3}" width="{w * 0.07}" height="{h * 0.7}" rx="6" fill="#9c6433"/>'
+        f'<rect x="{w * 0.05}" y="{h * 0.45}" width="{w * 0.9}" height="{h * 0.35}" rx="8" fill="#ffffff"/>'
+        f'<rect x="{w * 0.09}" y="{h * 0.3}" width="{w * 0.22}" height="{h * 0.2}" rx="10" fill="#fff3c4"/>'
+        f'<rect x="{w * 0.33}" y="{h * 0.4}" width="{w * 0.6}" height="{h * 0.42}" rx="10" fill="#8ecae6"/>'
+        f'<rect x="{w * 0.05}" y="{h * 0.8}" width="{w * 0.9}" height="{h * 0.12}" fill="#b5773f"/>'))
+
+
+def draw_fork(w, h, recipe):
+    tine = w * 0.16
+    tines = "".join(f'<rect x="{w * (0.14 + 0.26 * i):.1f}" y="0" width="{tine:.1f}" height="{h * 0.3}" rx="2" fill="#b0bec5"/>'
+                    for i in range(3))
+    return svg_doc(w, h, tines + (
+        f'<rect x="{w * 0.1}" y="{h * 0.26}" width="{w * 0.8}" height="{h * 0.1}" rx="3" fill="#b0bec5"/>'
+        f'<rect x="{w * 0.3}" y="{h * 0.34}" width="{w * 0.4}" height="{h * 0.66}" rx="{w * 0.2}" fill="#90a4ae"/>'))
+
+
+def draw_knife(w, h, recipe):
+    return svg_doc(w, h, (
+        f'<path d="M{w * 0.3} {h * 0.55} V{h * 0.08} Q{w * 0.3} 0 {w * 0.55} 0 Q{w * 0.85} {h * 0.2} {w * 0.7} {h * 0.55} Z" fill="#cfd8dc"/>'
+        f'<rect x="{w * 0.25}" y="{h * 0.52}" width="{w * 0.5}" height="{h * 0.48}" rx="{w * 0.2}" fill="#8a5629"/>'))
+
+
+def draw_hook(w, h, recipe):
+    return svg_doc(w, h, (
+        f'<circle cx="{w / 2}" cy="{h * 0.25}" r="{w * 0.18}" fill="#78909c"/>'
+        f'<path d="M{w / 2} {h * 0.25} V{h * 0.7} A{w * 0.2} {w * 0.2} 0 0 1 {w * 0.15} {h * 0.6}" '
+        f'fill="none" stroke="#607d8b" stroke-width="{w * 0.12}" stroke-linecap="round"/>'))
+
+
+def draw_peg(w, h, recipe):
+    return svg_doc(w, h, (
+        f'<rect x="0" y="0" width="{w}" height="{h * 0.35}" rx="3" fill="#a8703c"/>'
+        f'<rect x="{w * 0.42}" y="{h * 0.3}" width="{w * 0.16}" height="{h * 0.7}" rx="{w * 0.08}" fill="#8a5629"/>'))
+
+
 def draw_placeholder(w, h, recipe):
     return svg_doc(w, h, (
         f'<rect x="2" y="2" width="{w - 4}" height="{h - 4}" rx="{min(w, h) * 0.15}" fill="#cfd8dc" stroke="#78909c" stroke-width="4"/>'
@@ -285,6 +324,11 @@ DRAWINGS = {
     "plate": draw_plate,
     "tray": draw_tray,
     "crate": draw_crate,
+    "bed": draw_bed,
+    "fork": draw_fork,
+    "knife": draw_knife,
+    "hook": draw_hook,
+    "peg": draw_peg,
     "placeholder": draw_placeholder,
 }
 
@@ -329,6 +373,8 @@ SOUNDS = {
     "audio/magic.wav": sox_synth("synth", "0.6", "pluck", "C6", "synth", "0.6", "pluck", "mix", "G6",
                                  "tremolo", "12", "50", "echo", "0.8", "0.8", "90", "0.4", "fade", "q",
                                  "0", "0.6", "0.4", "norm", "-4"),
+    "audio/shake.wav": sox_synth("synth", "0.5", "whitenoise", "highpass", "3000", "tremolo", "14", "95",
+                                 "fade", "q", "0.01", "0.5", "0.15", "norm", "-6"),
     "audio/whoosh.wav": sox_synth("synth", "0.5", "pinknoise", "sinc", "400-3000", "tremolo", "2", "90",
                                   "fade", "h", "0.25", "0.5", "0.25", "norm", "-4"),
     "audio/chime.wav": sox_synth("synth", "1.2", "pluck", "E6", "synth", "1.2", "pluck", "mix", "B6",
