@@ -154,7 +154,13 @@ void printTable(const Results& results) {
 
 }  // namespace
 
+namespace bench {
+int sceneMemoryProbe(const char* file);  // SceneLoad_bench.cpp
+}
+
 int main(int argc, char** argv) {
+    if (argc == 3 && std::string(argv[1]) == "--scene-memory-probe")
+        return bench::sceneMemoryProbe(argv[2]);
     const std::string loadBefore = loadAverage();
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
