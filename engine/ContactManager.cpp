@@ -61,16 +61,25 @@ void ContactManager::collide() {
             k.touching = k.entered = false;
         }
         if (!touching) continue;
-        if (!k.touching) {
-            k.touching = true;
-            k.trigger = trigger;
-            queue(trigger ? EventType::TriggerEnter : EventType::CollisionStay, k, i);
-        } else {
-            queue(trigger ? EventType::TriggerStay : EventType::CollisionStay, k, i);
-        }
+        const bool began = !k.touching;
+        k.touching = true;
+        if (began) k.trigger = trigger;
+        if (trigger)
+            queue(began ? EventType::TriggerEnter : EventType::TriggerStay, k, i);
+        else if (listensToCollisions(*ca) || listensToCollisions(*cb))
+            queue(EventType::CollisionStay, k, i);
     }
     for (int p : physics_.changed_) proxies[p].changed = false;
     physics_.changed_.clear();
+}
+
+// A solid pair raises collision stay only if a component on either side overrides it: most
+// touching pairs (things resting on the ground, overlapping props) have no listener, and
+// queueing, sorting and delivering their events every step was most of a quiet frame.
+bool ContactManager::listensToCollisions(const Collider& c) {
+    for (const auto& comp : c.gameObject().components())
+        if (comp->handlers_ & Component::kCollisionStayHandler) return true;
+    return false;
 }
 
 int ContactManager::findContact(int a, int b) const {
