@@ -416,7 +416,9 @@ void Engine::runUpdates() {
     passScratch_ = componentsInSceneOrder();
     for (ComponentId id : passScratch_) {
         Component* c = component(id);
-        if (c && c->live_ && c->started_ && !c->destroying_) call(*c, &Component::onUpdate);
+        if (c && c->live_ && c->started_ && !c->destroying_ &&
+            (c->handlers_ & Component::kUpdateHandler))
+            call(*c, &Component::onUpdate);
     }
 }
 
