@@ -26,18 +26,7 @@ struct DrawQuad {
     int sortingOrder = 0;
 
     // The box the quad covers after its transform (world units, or pixels for UI).
-    Bounds worldBounds() const {
-        Vec3 lo = local.min(), hi = local.max();
-        Vec3 c[4] = {
-            {lo.x, lo.y, lo.z}, {hi.x, lo.y, lo.z}, {lo.x, hi.y, lo.z}, {hi.x, hi.y, lo.z}};
-        Vec3 wlo = transform.transformPoint(c[0]), whi = wlo;
-        for (const Vec3& p : c) {
-            Vec3 w = transform.transformPoint(p);
-            wlo = {std::min(wlo.x, w.x), std::min(wlo.y, w.y), std::min(wlo.z, w.z)};
-            whi = {std::max(whi.x, w.x), std::max(whi.y, w.y), std::max(whi.z, w.z)};
-        }
-        return Bounds::fromMinMax(wlo, whi);
-    }
+    Bounds worldBounds() const { return transformBounds(transform, local); }
 };
 
 struct DrawLine {

@@ -209,4 +209,18 @@ struct Mat4 {
     }
 };
 
+// World box of a local box's xy rectangle (at the box's lowest z) carried through `m`.
+inline Bounds transformBounds(const Mat4& m, const Bounds& local) {
+    Vec3 lo = local.min(), hi = local.max();
+    const Vec3 corners[4] = {
+        {lo.x, lo.y, lo.z}, {hi.x, lo.y, lo.z}, {lo.x, hi.y, lo.z}, {hi.x, hi.y, lo.z}};
+    Vec3 wlo = m.transformPoint(corners[0]), whi = wlo;
+    for (const Vec3& c : corners) {
+        Vec3 w = m.transformPoint(c);
+        wlo = {std::min(wlo.x, w.x), std::min(wlo.y, w.y), std::min(wlo.z, w.z)};
+        whi = {std::max(whi.x, w.x), std::max(whi.y, w.y), std::max(whi.z, w.z)};
+    }
+    return Bounds::fromMinMax(wlo, whi);
+}
+
 }  // namespace eng

@@ -35,17 +35,7 @@ Bounds SpriteRenderer::localBounds() const {
 Bounds SpriteRenderer::bounds() const {
     const Mat4& m = transform().localToWorld();
     if (!sprite) return {m.translation(), {}};
-    Bounds local = localBounds();
-    Vec3 lo = local.min(), hi = local.max();
-    std::array<Vec3, 4> corners{Vec3{lo.x, lo.y, 0}, Vec3{hi.x, lo.y, 0}, Vec3{lo.x, hi.y, 0},
-                                Vec3{hi.x, hi.y, 0}};
-    Vec3 wlo = m.transformPoint(corners[0]), whi = wlo;
-    for (const Vec3& c : corners) {
-        Vec3 w = m.transformPoint(c);
-        wlo = {std::min(wlo.x, w.x), std::min(wlo.y, w.y), std::min(wlo.z, w.z)};
-        whi = {std::max(whi.x, w.x), std::max(whi.y, w.y), std::max(whi.z, w.z)};
-    }
-    return Bounds::fromMinMax(wlo, whi);
+    return transformBounds(m, localBounds());
 }
 
 void SpriteRenderer::declareFields(FieldVisitor& f) {

@@ -9,6 +9,7 @@
 #include "game/core/TouchController.h"
 #include "game/placement/Interactable.h"
 #include "game/placement/ItemMover.h"
+#include "game/placement/PlacingObjectData.h"
 
 namespace game {
 
@@ -22,6 +23,8 @@ void registerGameTypes() {
     r.add<ActionHandler>("ActionHandler");
     r.add<Interactable>("Interactable");
     r.add<ItemMover>("ItemMover");
+    r.add<PlacingObjectData>("PlacingObjectData");
+    r.add<PlacingObjectDataEventHandler>("PlacingObjectDataEventHandler");
 }
 
 }  // namespace game

@@ -58,6 +58,7 @@ void Interactable::onStart() {
         engine().endBatch();
         myAudioSource = source;
     }
+    if (isAlreadyOnGround) ChangeMySortingOrderAccordingToWorld();
 }
 
 std::vector<eng::SpriteRenderer*> Interactable::renderers() const {
@@ -109,17 +110,6 @@ void Interactable::StopLoopSound() {
     if (!myAudioSource) return;
     myAudioSource->stop();
     myAudioSource->clip = nullptr;
-}
-
-void Interactable::InteractedWith() {
-    // The object stays where it was let go, back on the layer of standing objects, and the
-    // next pick-up may start.
-    for (auto* r : renderers()) r->sortingLayerName = "Default";
-    ItemMover::stop = false;
-}
-
-void Interactable::DetectNearestGround(bool) {
-    ItemMover::stop = false;
 }
 
 }  // namespace game

@@ -1,9 +1,15 @@
 // The base behaviour of every object a child can drag: its record of itself (start state,
 // sounds, areas it may be placed on), its pick-up and release events, the drawing-order
-// queries the dragger needs, and its own looping placement sound. Characters, garments and
+// queries the dragger needs, and its own looping placement sound (Interactable.cpp); what
+// happens when it is let go (InteractableDrop.cpp); and how it falls to the ground, takes its
+// drawing order and goes back to its start (InteractableGround.cpp). Characters, garments and
 // thread-attached objects derive from it and override its virtual operations.
+//
+// Every drop path leaves ItemMover::stop false once the object has settled: at once, when its
+// move ends, through ResetMe or through DetectNearestGround.
 #pragma once
 
+#include <string>
 #include <vector>
 
 #include "engine/Animator.h"
@@ -14,8 +20,11 @@
 #include "engine/Event.h"
 #include "engine/Ref.h"
 #include "engine/SpriteRenderer.h"
+#include "engine/Tween.h"
 
 namespace game {
+
+class PlacingObjectData;
 
 class Interactable : public eng::Behaviour {
   public:
@@ -46,10 +55,30 @@ class Interactable : public eng::Behaviour {
     OnTocuhEnded OnTouchEnded;
     eng::Ref<eng::GameObject> ObjectToTurnOnTap{"ObjectToTurnOnTap"};
 
-    // The drop logic, run when the object is let go.
+    // The drop logic, run when the object is let go: a listed placing area under the object,
+    // else ground under it, else a listed area or ground straight below it; with nothing
+    // below, back to the start. Diagnostic lines go to the engine's log.
     virtual void InteractedWith();
-    // The fall to the nearest ground.
+    // Falls (0.5 s) to the nearest ground below, less than 100 units away; with `onGround`,
+    // first checks whether it stands on ground already and then only takes the stand-up
+    // order. With no ground below it goes back to its start.
     virtual void DetectNearestGround(bool onGround);
+
+    // The stand-up order of the pile of free objects touching this one (and of the
+    // draggables straight above it): the highest-standing gets the scene's minimum order, each
+    // lower one starts one above the top renderer of the one before.
+    void ChangeMySortingOrderAccordingToWorld();
+    // Puts every renderer on `sortingOrderLayer`, shifted so the lowest gets order `l`.
+    void ChangeMySortingOrderAccordingToGround(int l, const std::string& sortingOrderLayer);
+    // The same, except that it does nothing while this object is being dragged.
+    void ChangeMySortingOrderAccordingToPlace(int l, const std::string& sortingOrderLayer);
+    // Sends the object back to its start (or destroys it, with deleteOnReset), resetting the
+    // draggables it carries; one whose start point is taken looks for a place again from its
+    // start position. Always frees the next pick-up.
+    void ResetMe();
+    // Stops a fall onto an area without points that is still running (the object is being
+    // picked up again); its completion does not run.
+    void cancelAreaFall();
 
     void StartAction();
     void EndAction();
@@ -75,6 +104,22 @@ class Interactable : public eng::Behaviour {
     void onCreate() override;
     void onStart() override;
 
+    // The index of the nearest free point of the area listed at `Index`; the point the object
+    // sits on already wins over every free one, the first wins on equal distances, a point 100
+    // or more units away is never chosen when point 0 is taken; -1 when none is available.
+    int FindNearestAvailableChildPointInArea(int Index);
+    // One random clip of `PODSounds` (on `mySource`, looping, when `isLoop`), else one of the
+    // object's own placement sounds, else nothing.
+    void PlayARandomPlaceOrItemSound(const std::vector<const eng::AudioClip*>& PODSounds,
+                                     bool isLoop, eng::AudioSource* mySource);
+    // Enables the collider of every placing area this object carries (the dragger disabled
+    // them at pick-up), inactive ones included.
+    void enableOwnAreaColliders();
+    // ChangeMySortingOrderAccordingToPlace with the area's placing order, on "Default".
+    void orderOntoArea(PlacingObjectData& area);
+    // The first enabled placing area on `object`, or null.
+    static PlacingObjectData* enabledAreaOn(const eng::GameObject& object);
+
     eng::Ref<eng::Transform> initParent{"initParent"};
     int initSortingOrder = 0;
     bool initAllowToDrag = true;
@@ -82,8 +127,22 @@ class Interactable : public eng::Behaviour {
     const eng::Sprite* initSprite = nullptr;
 
   private:
+    // The placements of the drop, on an area without points (under / below the object) or
+    // on point i (under / below).
+    void placeOnAreaUnder(PlacingObjectData& area);
+    void placeOnPointUnder(PlacingObjectData& area, int i);
+    void fallOntoArea(PlacingObjectData& area);
+    void placeOnPointBelow(PlacingObjectData& area, int i);
+    // Parents the object to point i and gives it its start scale and rotation, orders it
+    // (unless the area orders after the move) and enables its own areas.
+    eng::GameObject& attachToPoint(PlacingObjectData& area, int i);
+    // The area's placement clip on its owner, or on this object's own animator.
+    void playOwnerAnimation(PlacingObjectData& area);
+    void playOwnAnimation(const eng::AnimationClip* clip);
     float screenHeightFromCenter = 0;
     float boundsArea = 0.25f;
+    eng::TweenHandle areaFall_;
+    bool resetting_ = false;
 };
 
 }  // namespace game

@@ -12,6 +12,7 @@
 #include "game/core/MainScript.h"
 #include "game/core/SoundManager.h"
 #include "game/placement/Interactable.h"
+#include "game/placement/PlacingObjectData.h"
 
 namespace game {
 
@@ -81,6 +82,7 @@ void ItemMover::OnTouchBegin(eng::Vec3 mosPos) {
     stop = true;
 
     selectedItem = item;
+    chosen->cancelAreaFall();  // it follows the finger now, not a fall still under way
     item.transform().setParent(nullptr, true);
     item.transform().setLocalScale(chosen->originalScale);
     item.transform().setLocalRotation(chosen->originalRotation);
@@ -93,6 +95,9 @@ void ItemMover::OnTouchBegin(eng::Vec3 mosPos) {
         r->sortingLayerName = "Drag_Layer";
     const eng::Vec3 pointer = engine().input().pointerPosition();
     offset = item.transform().position() - myCamera->screenToWorldPoint({pointer.x, pointer.y, 0});
+    // The object's own areas cannot catch anything while it moves; its drop enables them.
+    for (PlacingObjectData* area : item.getComponentsInChildren<PlacingObjectData>(true))
+        if (eng::Collider* c = area->areaCollider()) c->setEnabled(false);
 
     if (chosen->isAllowToChangeAnimation)
         if (auto* animator = item.getComponent<eng::Animator>()) {

@@ -3,7 +3,11 @@
 #include <memory>
 
 #include "PhysicsScene.h"
+#include "engine/Button.h"
 #include "engine/Camera.h"
+#include "engine/Canvas.h"
+#include "engine/Image.h"
+#include "engine/UiRect.h"
 #include "engine/SpriteRenderer.h"
 
 using namespace eng;
@@ -173,4 +177,27 @@ TEST_F(PointerPress, NoMainCameraLogsAndPressesNothing) {
     EXPECT_TRUE(take().empty());
     ASSERT_FALSE(e.log().lines().empty());
     EXPECT_EQ(e.log().lines().back(), "Pointer press: no main camera to look through");
+}
+
+TEST_F(PointerPress, PressOnAUiButtonDoesNotReachTheColliderBehindIt) {
+    thing("Toy", {0, 0, 0});
+    GameObject& canvas = e.createObject("Canvas");
+    canvas.addComponent<Canvas>();
+    GameObject& b = e.createObject("Button", &canvas.transform());
+    auto& r = b.addComponent<UiRect>();
+    r.anchorMin = r.anchorMax = {0.5f, 0.5f};  // centred on the screen, over the toy
+    r.sizeDelta = {200, 200};
+    b.addComponent<Image>();
+    b.addComponent<Button>();
+
+    e.input().touchDown(0, screen({0, 0, 0}));
+    e.step(1.0 / 60);
+    e.input().touchUp(0);
+    e.step(1.0 / 60);
+    EXPECT_EQ(take(), Lines{});
+
+    b.setActive(false);  // with the button gone the same press reaches the toy
+    e.input().touchDown(0, screen({0, 0, 0}));
+    e.step(1.0 / 60);
+    EXPECT_EQ(take(), Lines{"Toy down"});
 }

@@ -43,7 +43,8 @@ TEST_F(SimulationTest, SandboxDragShowsTheBallOnTheDragLayerMidwayAndBackAfter) 
     ASSERT_TRUE(ball);
     EXPECT_EQ((*ball)["renderers"][0]["sortingLayer"], "Default");
     EXPECT_NEAR((*ball)["position"][0].get<double>(), 1.2, 1e-4);
-    EXPECT_NEAR((*ball)["position"][1].get<double>(), -1.0, 1e-4);
+    // Let go in the air at y = -1, it falls to the floor line, keeping the scale it had there.
+    EXPECT_NEAR((*ball)["position"][1].get<double>(), -4.0, 1e-4);
     EXPECT_NEAR((*ball)["scale"][0].get<double>(), 0.7, 1e-4);  // y = -1 over the -2 limit
     EXPECT_EQ((*ball)["parent"], nullptr);
     EXPECT_EQ(objectNamed(done.dump, "Basket/Apple")->at("parent"), "Basket");

@@ -131,3 +131,20 @@ TEST_F(ItemMoverTest, DraggingNeverPansTheCamera) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(ItemMoverTest, DraggedObjectDestroyedMidDragLeavesNoDanglingSelection) {
+    auto& cup = item("Cup", {0, 0, 0}, 1);
+    downAt({0, 0, 0});
+    ASSERT_TRUE(ItemMover::selectedItem);
+    engine.destroy(cup.gameObject());  // as a scene change would
+    frame();
+    EXPECT_FALSE(ItemMover::selectedItem);
+    moveTo({3, 0, 0});  // the follow finds nothing and does nothing
+    up();
+    frames(4);
+    EXPECT_FALSE(CameraController::stop);
+}
+
+}  // namespace

@@ -1,0 +1,298 @@
+// Interactable: what happens when the object is let go. It looks for a placing area it lists,
+// first under the object and then straight below it, and snaps onto the area's nearest free
+// point (or onto an area without points); otherwise it stays on the ground it was dropped on,
+// falls to the ground below, or goes back to its start.
+#include <vector>
+
+#include "engine/Engine.h"
+#include "engine/Physics.h"
+#include "game/core/SoundManager.h"
+#include "game/placement/Interactable.h"
+#include "game/placement/ItemMover.h"
+#include "game/placement/PlacingObjectData.h"
+
+namespace game {
+
+namespace {
+constexpr float kDropRadius = 0.1f;
+constexpr double kPlaceTime = 0.25;
+constexpr double kFallTime = 0.5;
+}  // namespace
+
+PlacingObjectData* Interactable::enabledAreaOn(const eng::GameObject& object) {
+    for (PlacingObjectData* area : object.getComponents<PlacingObjectData>())
+        if (area->isActiveAndEnabled()) return area;
+    return nullptr;
+}
+
+void Interactable::enableOwnAreaColliders() {
+    // Inactive ones too: the dragger disabled them all, and one left off would never catch
+    // anything again once its object is shown.
+    for (PlacingObjectData* area : gameObject().getComponentsInChildren<PlacingObjectData>(true))
+        if (eng::Collider* c = area->areaCollider()) c->setEnabled(true);
+}
+
+void Interactable::orderOntoArea(PlacingObjectData& area) {
+    ChangeMySortingOrderAccordingToPlace(area.getSortingOrderToPlace(), "Default");
+}
+
+void Interactable::InteractedWith() {
+    eng::Physics& physics = engine().physics();
+    const eng::Vec3 here = transform().position();
+
+    // Stage A: what lies under the object.
+    eng::GameObject* ground = nullptr;
+    for (eng::Collider* c : physics.overlapCircle(here.xy(), kDropRadius)) {
+        if (PlacingObjectData* area = enabledAreaOn(c->gameObject())) {
+            // An area this object does not list is neither a place nor ground.
+            for (size_t k = 0; k < arrayOfAreasToCollideWith.size(); ++k) {
+                if (arrayOfAreasToCollideWith[k].get() != c) continue;
+                log().write("Object is dragged inside an area");
+                if (area->arrayOfPoints.empty()) {
+                    placeOnAreaUnder(*area);
+                    return;
+                }
+                ItemMover::stop = true;
+                const int i = FindNearestAvailableChildPointInArea(static_cast<int>(k));
+                if (i == -1) continue;
+                placeOnPointUnder(*area, i);
+                return;
+            }
+        } else if (c->gameObject().compareTag("Ground")) {
+            log().write("Ground here");
+            ground = &c->gameObject();
+        }
+    }
+    if (!isCheckDownwards) {
+        log().write("Ground here1");
+        enableOwnAreaColliders();
+        DetectNearestGround(false);
+        return;
+    }
+    if (ground) {
+        log().write("Ground here2");
+        enableOwnAreaColliders();
+        transform().setParent(ground->transform().parent(), true);
+        ChangeMySortingOrderAccordingToWorld();
+        ItemMover::stop = false;
+        return;
+    }
+
+    // Stage C: straight below the object.
+    eng::GameObject* groundBelow = nullptr;
+    for (const eng::RaycastHit& h : physics.raycastAll(here.xy(), {0, -1})) {
+        eng::Collider& c = *h.collider;
+        bool accepted = false;
+        if (PlacingObjectData* area = enabledAreaOn(c.gameObject())) {
+            for (size_t k = 0; k < arrayOfAreasToCollideWith.size(); ++k) {
+                if (arrayOfAreasToCollideWith[k].get() != &c) continue;
+                accepted = true;
+                log().write("We raycasted and get an area with points or nor..");
+                if (area->arrayOfPoints.empty()) {
+                    fallOntoArea(*area);
+                    return;
+                }
+                ItemMover::stop = true;
+                const int i = FindNearestAvailableChildPointInArea(static_cast<int>(k));
+                if (i == -1) continue;
+                placeOnPointBelow(*area, i);
+                return;
+            }
+        }
+        if (!accepted && c.gameObject().compareTag("Ground")) {
+            log().write("Ground here3");
+            enableOwnAreaColliders();
+            groundBelow = &c.gameObject();  // the farthest ground hit wins
+        }
+    }
+    if (!groundBelow) {
+        enableOwnAreaColliders();
+        ResetMe();
+        return;
+    }
+    transform().setParent(groundBelow->transform().parent(), true);
+    DetectNearestGround(false);
+    log().write("Ground here4");
+}
+
+void Interactable::placeOnAreaUnder(PlacingObjectData& area) {
+    transform().setParent(&area.transform(), true);
+    transform().setLocalScale(originalScale);
+    ChildOfPAO = true;
+    enableOwnAreaColliders();
+    orderOntoArea(area);
+    playOwnAnimation(animationToTrigger);
+    ItemMover::stop = false;
+    lastInteractedWithObject = area.gameObject();
+}
+
+eng::GameObject& Interactable::attachToPoint(PlacingObjectData& area, int i) {
+    eng::GameObject& point = *area.arrayOfPoints[static_cast<size_t>(i)];
+    transform().setParent(&point.transform(), true);
+    ChildOfPAO = true;
+    transform().setLocalScale(originalScale);
+    transform().setLocalRotation(originalRotation);
+    if (!area.SetMeAfterPlacing) orderOntoArea(area);
+    enableOwnAreaColliders();
+    return point;
+}
+
+void Interactable::placeOnPointUnder(PlacingObjectData& area, int i) {
+    PlayARandomPlaceOrItemSound(area.arrayOfObjectPlacedSounds, area.isLoopType,
+                                area.myAudioSource.get());
+    eng::GameObject& point = attachToPoint(area, i);
+
+    eng::Ref<Interactable> self(this);
+    eng::Ref<PlacingObjectData> placedOn(area);
+    eng::Ref<eng::GameObject> pointRef(point);
+    tweens()
+        .moveTo(transform(), point.transform().position(), kPlaceTime)
+        .onComplete([self, placedOn, pointRef] {
+            if (!self) return;
+            if (PlacingObjectData* a = placedOn.get()) {
+                if (a->SetMeAfterPlacing) self->orderOntoArea(*a);
+                if (pointRef) a->PlayObjectPlacedEvent(*pointRef);
+            }
+            ItemMover::stop = false;
+        });
+    if (area.isTouchedObjectReset) {
+        tweens().scaleTo(transform(), {0, 0, 0}, kPlaceTime).onComplete([self] {
+            if (self) self->ResetMe();
+        });
+        return;
+    }
+    if (area.clipToPlay) {
+        playOwnerAnimation(area);
+    } else if (animationToTrigger && area.enabled() && isAllowToChangeAnimation) {
+        // The area's own animation takes over from the move: the object sits on the point at
+        // once. What the move's end would have done happens now, so the object still leaves
+        // the drag layer and the area still hears of it.
+        tweens().kill(eng::TweenSystem::serialOf(gameObject()));
+        transform().setLocalPosition({0, 0, 0});
+        if (area.SetMeAfterPlacing) orderOntoArea(area);
+        area.PlayObjectPlacedEvent(point);
+        if (auto* animator = area.gameObject().getComponent<eng::Animator>())
+            animator->play(animationToTrigger->name);
+        if (auto* owner = area.gameObject().getComponent<Interactable>())
+            owner->isAllowToChangeAnimation = false;
+        ItemMover::stop = false;
+    }
+    lastInteractedWithObject = area.gameObject();
+}
+
+void Interactable::fallOntoArea(PlacingObjectData& area) {
+    transform().setParent(&area.transform(), true);
+    transform().setLocalScale(originalScale);
+    orderOntoArea(area);
+    enableOwnAreaColliders();
+    const eng::Vec3 from = transform().position();
+    eng::Ref<Interactable> self(this);
+    areaFall_ = tweens()
+                    .moveTo(transform(), {from.x, area.transform().position().y, 0}, kFallTime)
+                    .onComplete([self] {
+                        if (self) self->ChildOfPAO = true;
+                    });
+    playOwnAnimation(animationToTrigger);
+    // Free at once, not at the end of the fall: a pick-up meanwhile cancels the fall.
+    ItemMover::stop = false;
+    lastInteractedWithObject = area.gameObject();
+}
+
+void Interactable::cancelAreaFall() {
+    areaFall_.kill();
+}
+
+void Interactable::placeOnPointBelow(PlacingObjectData& area, int i) {
+    PlayARandomPlaceOrItemSound(area.arrayOfObjectPlacedSounds, area.isLoopType,
+                                area.myAudioSource.get());
+    eng::GameObject& point = attachToPoint(area, i);
+
+    eng::Ref<Interactable> self(this);
+    eng::Ref<PlacingObjectData> placedOn(area);
+    eng::Ref<eng::GameObject> pointRef(point);
+    tweens().localMoveTo(transform(), {0, 0, 0}, kPlaceTime).onComplete([self, placedOn, pointRef] {
+        if (!self) return;
+        PlacingObjectData* a = placedOn.get();
+        if (a && a->SetMeAfterPlacing) self->orderOntoArea(*a);
+        ItemMover::stop = false;
+        if (a && pointRef) a->PlayObjectPlacedEvent(*pointRef);
+    });
+    if (area.isTouchedObjectReset) {
+        log().write("Check 2");
+        tweens().scaleTo(transform(), {0, 0, 0}, kPlaceTime).onComplete([self] {
+            if (self) self->ResetMe();
+        });
+    }
+    if (area.clipToPlay) playOwnerAnimation(area);
+    lastInteractedWithObject = area.gameObject();
+}
+
+void Interactable::playOwnAnimation(const eng::AnimationClip* clip) {
+    if (!clip) return;
+    if (auto* animator = gameObject().getComponent<eng::Animator>()) animator->play(clip->name);
+}
+
+void Interactable::playOwnerAnimation(PlacingObjectData& area) {
+    if (!area.UseAnimattorOfParent) {
+        playOwnAnimation(area.clipToPlay);
+        return;
+    }
+    if (!area.MyParent) return;  // an area without an owner has no owner animation
+    area.MyParent->play(area.clipToPlay->name);
+    area.ForOnceTimeCalling = false;
+    if (auto* owner = area.MyParent->gameObject().getComponent<Interactable>())
+        owner->isAllowToChangeAnimation = false;
+}
+
+int Interactable::FindNearestAvailableChildPointInArea(int Index) {
+    if (Index < 0 || static_cast<size_t>(Index) >= arrayOfAreasToCollideWith.size()) return -1;
+    eng::Collider* listed = arrayOfAreasToCollideWith[static_cast<size_t>(Index)].get();
+    if (!listed) return -1;
+    auto* area = listed->gameObject().getComponent<PlacingObjectData>();
+    if (!area || area->arrayOfPoints.empty()) return -1;
+
+    constexpr float kTaken = 100;
+    constexpr float kMine = -1;
+    const eng::Vec3 here = transform().position();
+    std::vector<float> d;
+    for (auto& p : area->arrayOfPoints) {
+        eng::GameObject* point = p.get();
+        if (!point)
+            d.push_back(kTaken);  // a missing point can take nothing
+        else if (point->transform().childCount() == 0)
+            d.push_back(eng::Vec3::distance(here, point->transform().position()));
+        else
+            d.push_back(transform().parent() == &point->transform() ? kMine : kTaken);
+    }
+    int r = d[0] == kTaken ? -1 : 0;
+    float m = d[0];
+    for (size_t j = 1; j < d.size(); ++j)
+        if (d[j] < m) {
+            r = static_cast<int>(j);
+            m = d[j];
+        }
+    return r;
+}
+
+void Interactable::PlayARandomPlaceOrItemSound(const std::vector<const eng::AudioClip*>& PODSounds,
+                                               bool isLoop, eng::AudioSource* mySource) {
+    auto pick = [&](const std::vector<const eng::AudioClip*>& clips) {
+        return clips[static_cast<size_t>(random().range(0, static_cast<int>(clips.size())))];
+    };
+    if (!PODSounds.empty()) {
+        const eng::AudioClip* clip = pick(PODSounds);
+        if (!isLoop) {
+            if (SoundManager::instance) SoundManager::instance->PlayEffect(clip);
+        } else if (mySource) {
+            mySource->clip = clip;
+            mySource->play();
+        }
+    } else if (!arrayOfObjectPlacedSounds.empty()) {
+        if (isLoopType)
+            PlayLoopSound();
+        else if (SoundManager::instance)
+            SoundManager::instance->PlayEffect(pick(arrayOfObjectPlacedSounds));
+    }
+}
+
+}  // namespace game

@@ -1,0 +1,166 @@
+// Interactable: the fall to the nearest ground, the drawing order of objects standing in a
+// scene without depth (higher on the screen is behind, lower is in front), and the way back to
+// the start.
+#include <algorithm>
+#include <vector>
+
+#include "engine/BoxCollider.h"
+#include "engine/Engine.h"
+#include "engine/Physics.h"
+#include "game/core/MainScript.h"
+#include "game/placement/Interactable.h"
+#include "game/placement/ItemMover.h"
+
+namespace game {
+
+namespace {
+constexpr float kGroundRadius = 0.1f;
+constexpr float kGroundReach = 100;  // ground this far away or farther is never fallen onto
+constexpr double kFallTime = 0.5;
+}  // namespace
+
+void Interactable::ChangeMySortingOrderAccordingToGround(int l,
+                                                         const std::string& sortingOrderLayer) {
+    const int low = GetLowesetSortingOrder();
+    for (eng::SpriteRenderer* r : renderers()) {
+        r->sortingLayerName = sortingOrderLayer;
+        r->sortingOrder = l + r->sortingOrder - low;
+    }
+}
+
+void Interactable::ChangeMySortingOrderAccordingToPlace(int l,
+                                                        const std::string& sortingOrderLayer) {
+    if (ItemMover::selectedItem.get() == &gameObject()) return;
+    ChangeMySortingOrderAccordingToGround(l, sortingOrderLayer);
+}
+
+void Interactable::ChangeMySortingOrderAccordingToWorld() {
+    log().write("here");
+    eng::Physics& physics = engine().physics();
+    const eng::GameObject* dragged = ItemMover::selectedItem.get();
+
+    // The pile of free objects touching this one, directly or through each other.
+    std::vector<eng::GameObject*> pile{&gameObject()};
+    auto add = [&](eng::GameObject& o) {
+        if (std::find(pile.begin(), pile.end(), &o) == pile.end()) pile.push_back(&o);
+    };
+    for (size_t n = 0; n < pile.size(); ++n) {
+        // Without a box collider, any 2D collider it has; without one it touches nothing.
+        const eng::Collider* shape = pile[n]->getComponent<eng::BoxCollider>();
+        if (!shape) shape = pile[n]->getComponent<eng::Collider>();
+        if (!shape) continue;
+        for (eng::Collider* c : physics.overlapCollider(*shape)) {
+            eng::GameObject& o = c->gameObject();
+            if (&o == dragged) continue;
+            if (auto* other = o.getComponent<Interactable>(); other && !other->ChildOfPAO) add(o);
+        }
+    }
+    // And every draggable straight above it.
+    for (const eng::RaycastHit& h : physics.raycastAll(transform().position().xy(), {0, 1})) {
+        eng::GameObject& o = h.collider->gameObject();
+        if (&o != dragged && o.getComponent<Interactable>()) add(o);
+    }
+
+    int order = MainScript::instance ? MainScript::instance->minimumSortingOrderForScene : 0;
+    while (!pile.empty()) {
+        size_t top = 0;  // the highest standing; on equal y the earliest found
+        for (size_t j = 1; j < pile.size(); ++j)
+            if (pile[j]->transform().position().y > pile[top]->transform().position().y) top = j;
+        eng::GameObject& o = *pile[top];
+        // An object that draws nothing has no order to take and leaves the count alone.
+        if (&o != dragged)
+            if (auto* i = o.getComponent<Interactable>();
+                i && !o.compareTag("Character") && !i->ChildOfPAO && !i->renderers().empty()) {
+                i->ChangeMySortingOrderAccordingToGround(order, "Default");
+                order = i->GetHighestSortingOrder() + 1;
+            }
+        pile.erase(pile.begin() + static_cast<std::ptrdiff_t>(top));
+    }
+}
+
+void Interactable::DetectNearestGround(bool onGround) {
+    eng::Physics& physics = engine().physics();
+    const eng::Vec3 here = transform().position();
+    if (onGround) {
+        log().write("over Ground");
+        for (eng::Collider* c : physics.overlapCircle(here.xy(), kGroundRadius))
+            if (c->gameObject().compareTag("Ground")) {
+                ChangeMySortingOrderAccordingToWorld();
+                ItemMover::stop = false;
+                return;
+            }
+        DetectNearestGround(false);
+        return;
+    }
+
+    log().write("Raycasting Ground");
+    eng::GameObject* ground = nullptr;
+    float nearest = kGroundReach;
+    for (const eng::RaycastHit& h : physics.raycastAll(here.xy(), {0, -1})) {
+        eng::GameObject& o = h.collider->gameObject();
+        if (!o.compareTag("Ground")) continue;
+        const float d = eng::Vec3::distance(here, o.transform().position());
+        if (d < nearest) {
+            nearest = d;
+            ground = &o;
+        }
+    }
+    if (!ground) {
+        // Nothing to stand on: rather than hang in the air, the object goes back to its start.
+        log().write("No ground below " + gameObject().path() + ": back to its start");
+        ResetMe();
+        return;
+    }
+    eng::Ref<Interactable> self(this);
+    tweens()
+        .moveTo(transform(), {here.x, ground->transform().position().y, here.z}, kFallTime)
+        .onComplete([self] {
+            ItemMover::stop = false;
+            if (self) self->ChangeMySortingOrderAccordingToWorld();
+        });
+}
+
+void Interactable::ResetMe() {
+    if (deleteOnReset) {
+        engine().destroy(gameObject());
+        ItemMover::stop = false;
+        return;
+    }
+    eng::Transform* start = initParent.get();
+    // Counted before the object is put back: it counts itself when it is still there.
+    const bool startTaken = initChildOfPAO && start && start->childCount() > 0;
+    transform().setParent(start, false);
+    transform().setLocalScale(originalScale);
+    transform().setLocalPosition(originalPosition);
+    transform().setRotation(originalRotation);
+
+    std::vector<eng::Ref<Interactable>> carried;
+    for (Interactable* i : gameObject().getComponentsInChildren<Interactable>(false))
+        if (&i->gameObject() != &gameObject()) carried.emplace_back(i);
+    for (auto& ref : carried)
+        if (Interactable* i = ref.get(); i && i->isActiveAndEnabled()) i->ResetMe();
+
+    isAllowToDrag = initAllowToDrag;
+    ChildOfPAO = initChildOfPAO;
+    if (setMySpriteOnReset)
+        if (auto* r = gameObject().getComponent<eng::SpriteRenderer>()) r->sprite = initSprite;
+    if (auto* c = gameObject().getComponent<eng::Collider>()) c->setEnabled(true);
+
+    if (startTaken && !resetting_) {
+        // Look for a place again from the start position. A reset reached again from that
+        // drop (nowhere to go) leaves the object on its start instead of dropping it once more.
+        resetting_ = true;
+        transform().setParent(nullptr, true);
+        ChildOfPAO = false;
+        isAllowToDrag = true;
+        InteractedWith();
+        resetting_ = false;
+    } else if (isAlreadyOnGround) {
+        ChangeMySortingOrderAccordingToWorld();
+    } else {
+        ChangeMySortingOrderAccordingToPlace(initSortingOrder, "Default");
+    }
+    ItemMover::stop = false;
+}
+
+}  // namespace game

@@ -1,0 +1,102 @@
+// A placing area: a region of a scene object where dropped objects come to rest (a table top
+// with plate spots, a shelf, a chair seat). It sits next to the area's 2D collider (made a
+// trigger) and holds the placement points (child objects; a placed object becomes a child of
+// one point), the drawing order placed objects take, the placement sounds, the optional
+// animation of the area's owner, and the placed event. The dragged object's drop logic
+// (Interactable::InteractedWith) finds the area and uses these fields; the area itself only
+// keeps its data current.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "engine/Animator.h"
+#include "engine/Assets.h"
+#include "engine/AudioSource.h"
+#include "engine/Behaviour.h"
+#include "engine/Collider.h"
+#include "engine/Event.h"
+#include "engine/Ref.h"
+#include "engine/SpriteRenderer.h"
+
+namespace game {
+
+class PlacingObjectData : public eng::Behaviour {
+  public:
+    // Raised with the placement point that has just received an object.
+    using ObjectPlacedTo = eng::Event<eng::GameObject&>;
+
+    bool isTouchedObjectReset = false;
+    bool isManualMode = false;
+    eng::Ref<eng::SpriteRenderer> objectForReference_SP{"objectForReference_SP"};
+    int sortingOrderOfPlacingObject = 0;
+    std::string sortingLayerNameOfPlacingObject;
+    bool isAutoGet = false;
+    // Empty: an area without points, where a dropped object is attached to the area itself.
+    std::vector<eng::Ref<eng::GameObject>> arrayOfPoints;
+    bool ResetHandItemsOnPlace = false;
+    bool SetMeAfterPlacing = false;
+    bool UseAnimattorOfParent = false;
+    eng::Ref<eng::Animator> MyParent{"MyParent"};
+    const eng::AnimationClip* clipToPlay = nullptr;
+    std::vector<const eng::AudioClip*> arrayOfObjectPlacedSounds;
+    bool isLoopType = false;
+    float ClipVolume = 0.5f;
+    ObjectPlacedTo OnObjectPlaced;
+    eng::Ref<eng::AudioSource> myAudioSource{"myAudioSource"};
+    eng::Ref<eng::Collider> myCollider2D{"myCollider2D"};
+    // Owner-animation latch: false while the owner plays its placement clip, true once it has
+    // been sent back to its first clip.
+    bool ForOnceTimeCalling = true;
+
+    // The order given to the lowest renderer of a placed object: the reference renderer's order
+    // + 1 unless the area is in manual mode or has no reference. Read at the moment of
+    // ordering, so a reference that changes order is followed.
+    int getSortingOrderToPlace();
+    // The reference's sorting layer name (kept in sortingLayerNameOfPlacingObject).
+    const std::string& getSortingLayerNameToPlace();
+
+    // Raises OnObjectPlaced with the point, if it has subscribers.
+    void PlayObjectPlacedEvent(eng::GameObject& pointObject);
+    void StopLoopSound();
+
+    // The area's collider: myCollider2D once the area has been first active, else the 2D
+    // collider on its object (an area that has never been active has not taken it yet). Null
+    // when it has none. A borrow for the current call.
+    eng::Collider* areaCollider() const;
+    // The point at `index` holds an object. A missing point counts as taken.
+    bool pointTaken(size_t index) const;
+
+    void declareFields(eng::FieldVisitor& f) override;
+
+  protected:
+    void onEnable() override;
+    void onStart() override;
+    void onUpdate() override;
+
+  private:
+    void followReference();
+};
+
+// Makes a character play an instrument animation while a guitar or a baja sits on the point
+// that is this object's first child, and sends it back to "Ideal Position" once the point is
+// empty again.
+class PlacingObjectDataEventHandler : public eng::Behaviour {
+  public:
+    eng::Ref<eng::GameObject> character{"character"};
+
+    void declareFields(eng::FieldVisitor& f) override;
+
+  protected:
+    void onUpdate() override;
+
+  private:
+    // An animator asked for the state it already plays would restart it and freeze on its
+    // first pose; the state is entered only when it is not the current one.
+    void playState(const char* state);
+
+    bool check = true;  // the idle state has been requested
+    bool reportedNoAnimator_ = false;
+};
+
+}  // namespace game

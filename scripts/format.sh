@@ -1,0 +1,11 @@
+#!/usr/bin/env bash
+# Formats every C++ file with the root .clang-format; with --check only reports what differs.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+mapfile -t files < <(git ls-files '*.cpp' '*.h' '*.inl')
+if [ "${1:-}" = "--check" ]; then
+  clang-format --dry-run --Werror "${files[@]}"
+  echo "format: clean"
+else
+  clang-format -i "${files[@]}"
+fi

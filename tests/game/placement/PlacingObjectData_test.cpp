@@ -1,0 +1,144 @@
+// Placing areas: the placing order that follows a reference, points taken from the children,
+// the owner's animation latch, and the instrument handler.
+#include "game/placement/PlacingObjectData.h"
+
+#include "PlacementFixture.h"
+
+namespace {
+
+using game::Interactable;
+using game::ItemMover;
+using game::PlacingObjectData;
+using game::PlacingObjectDataEventHandler;
+using gametest::kPlaceFrames;
+
+class AreaTest : public gametest::PlacementFixture {
+  protected:
+    const eng::AnimationClip& animation(const char* name, bool loop = true) {
+        auto c = std::make_unique<eng::AnimationClip>();
+        c->name = name;
+        c->length = 1;
+        c->loop = loop;
+        return engine.assets().add(std::move(c));
+    }
+    // An animator whose states are named after their clips; the first is the default.
+    eng::Animator& animator(eng::GameObject& o, std::vector<const char*> states) {
+        auto c = std::make_unique<eng::AnimatorController>();
+        c->name = o.name();
+        for (const char* s : states) c->states.push_back({s, &animation(s)});
+        const eng::AnimatorController& controller = engine.assets().add(std::move(c));
+        engine.beginBatch();
+        auto& a = o.addComponent<eng::Animator>();
+        a.controller = &controller;
+        engine.endBatch();
+        return a;
+    }
+};
+
+TEST_F(AreaTest, PlacingOrderFollowsTheReferenceUnlessManual) {
+    auto& table = area("Table", {0, 0, 0}, {4, 1}, {{0, 0, 0}});
+    frame();
+    EXPECT_EQ(table.getSortingOrderToPlace(), 8);
+    table.objectForReference_SP->sortingOrder = 12;
+    table.objectForReference_SP->sortingLayerName = "Character_Layer";
+    EXPECT_EQ(table.getSortingOrderToPlace(), 13);
+    EXPECT_EQ(table.getSortingLayerNameToPlace(), "Character_Layer");
+    table.isManualMode = true;
+    table.sortingOrderOfPlacingObject = 3;
+    EXPECT_EQ(table.getSortingOrderToPlace(), 3);
+    EXPECT_TRUE(table.myCollider2D->isTrigger);
+}
+
+TEST_F(AreaTest, AutoGetRebuildsThePointsFromTheChildrenEachTimeItIsEnabled) {
+    auto& shelf = area("Shelf", {0, 0, 0}, {4, 1}, {{-1, 0, 0}, {1, 0, 0}});
+    shelf.isAutoGet = true;
+    shelf.setEnabled(false);
+    engine.createObject("Extra", &shelf.transform());
+    shelf.setEnabled(true);
+    ASSERT_EQ(shelf.arrayOfPoints.size(), 3u);
+    EXPECT_EQ(shelf.arrayOfPoints[0]->name(), "P0");
+    EXPECT_EQ(shelf.arrayOfPoints[2]->name(), "Extra");
+}
+
+// A seat whose owner sits up when something is placed on point 0 and goes back to its first
+// clip, once, on the first frame the point is empty again.
+TEST_F(AreaTest, TheOwnerPlaysThePlacementClipAndReturnsOnceThePointEmpties) {
+    auto& owner = item("Horse", {-6, 3, 0}, 0);
+    eng::Animator& horse = animator(owner.gameObject(), {"Idle", "Happy"});
+    auto& seat = area("Saddle", {2, 0, 0}, {2, 1}, {{0, 0.5f, 0}});
+    seat.UseAnimattorOfParent = true;
+    seat.MyParent = horse;
+    seat.clipToPlay = engine.assets().find<eng::AnimationClip>("Happy");
+    auto& rider = itemFor("Rider", {-3, 0, 0}, 1, {&seat});
+    frames(2);
+    EXPECT_EQ(horse.currentStateName(), "Idle");
+
+    drop(rider, {2, 0, 0});
+    EXPECT_EQ(horse.currentStateName(), "Happy");
+    EXPECT_FALSE(seat.ForOnceTimeCalling);
+    EXPECT_FALSE(owner.isAllowToChangeAnimation);
+    frames(kPlaceFrames + 1);
+    EXPECT_EQ(logged("Calling From Placing Area"), 0u);
+
+    downAt(at(rider));
+    frames(3);
+    EXPECT_EQ(logged("Calling From Placing Area"), 1u);
+    EXPECT_EQ(horse.currentStateName(), "Idle");
+    EXPECT_TRUE(seat.ForOnceTimeCalling);
+    EXPECT_TRUE(owner.isAllowToChangeAnimation);
+}
+
+TEST_F(AreaTest, AnOwnerFoundOccupiedWhenEnabledIsNotSentBackWhenThatFirstOccupantLeaves) {
+    eng::GameObject& o = engine.createObject("Swing");
+    eng::Animator& swing = animator(o, {"Still", "Swinging"});
+    engine.beginBatch();
+    eng::GameObject& seatObject = engine.createObject("Seat");
+    seatObject.addComponent<eng::BoxCollider>();
+    eng::GameObject& p0 = engine.createObject("P0", &seatObject.transform());
+    eng::GameObject& child = engine.createObject("Teddy", &p0.transform());
+    auto& seat = seatObject.addComponent<PlacingObjectData>();
+    seat.arrayOfPoints = {eng::Ref<eng::GameObject>(p0)};
+    seat.UseAnimattorOfParent = true;
+    seat.MyParent = swing;
+    seat.clipToPlay = engine.assets().find<eng::AnimationClip>("Swinging");
+    engine.endBatch();
+    EXPECT_EQ(logged("here"), 1u);
+    frame();
+    EXPECT_EQ(swing.currentStateName(), "Swinging");
+    EXPECT_TRUE(seat.ForOnceTimeCalling);
+
+    child.transform().setParent(nullptr);
+    frames(3);
+    EXPECT_EQ(logged("Calling From Placing Area"), 0u);
+    EXPECT_EQ(swing.currentStateName(), "Swinging");
+}
+
+TEST_F(AreaTest, TheInstrumentHandlerPlaysOnlyForTheExactNamesAndIdlesOnceAfter) {
+    eng::GameObject& kid = engine.createObject("Kid");
+    eng::Animator& a = animator(kid, {"Ideal Position", "PlayGuitar", "PlayBaja"});
+    engine.beginBatch();
+    eng::GameObject& stage = engine.createObject("Stage");
+    eng::GameObject& spot = engine.createObject("Spot", &stage.transform());
+    stage.addComponent<PlacingObjectDataEventHandler>().character = kid;
+    engine.endBatch();
+    frames(2);
+
+    struct Case {
+        const char* instrument;
+        const char* state;
+    } cases[] = {{"Guitar", "PlayGuitar"}, {"Baja", "PlayBaja"}, {"Guitar (1)", "Ideal Position"}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.instrument);
+        eng::GameObject& held = engine.createObject(c.instrument, &spot.transform());
+        frames(30);
+        EXPECT_EQ(a.currentStateName(), c.state);
+        EXPECT_GT(a.normalizedTime(), 0.4f) << "asked every frame, but not restarted";
+        held.transform().setParent(nullptr);
+        frame();
+        EXPECT_EQ(a.currentStateName(), "Ideal Position");
+        engine.destroy(held);
+        frames(2);
+    }
+}
+
+}  // namespace
