@@ -79,7 +79,11 @@ class Component {
     // The handlers a concrete type overrides, so that passes and contacts can pass by
     // components that would do nothing; addComponent<T> sets them, and a component made any
     // other way counts as overriding all.
-    enum Handler : uint8_t { kUpdateHandler = 1, kCollisionStayHandler = 2 };
+    enum Handler : uint8_t {
+        kUpdateHandler = 1,
+        kCollisionStayHandler = 2,
+        kTriggerStayHandler = 4
+    };
     // From inside Component, &T::onX names Component's own handler (accessible, a member of
     // Component) unless T or a class between overrides it: then it is either out of reach here
     // (a protected or private override) or a member of that other class.
@@ -95,6 +99,11 @@ class Component {
         else if constexpr (!std::is_same_v<decltype(&T::onCollisionStay),
                                            void (Component::*)(Collider&)>)
             mask |= kCollisionStayHandler;
+        if constexpr (!requires { &T::onTriggerStay; })
+            mask |= kTriggerStayHandler;
+        else if constexpr (!std::is_same_v<decltype(&T::onTriggerStay),
+                                           void (Component::*)(Collider&)>)
+            mask |= kTriggerStayHandler;
         return mask;
     }
 

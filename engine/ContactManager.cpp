@@ -64,21 +64,27 @@ void ContactManager::collide() {
         const bool began = !k.touching;
         k.touching = true;
         if (began) k.trigger = trigger;
-        if (trigger)
-            queue(began ? EventType::TriggerEnter : EventType::TriggerStay, k, i);
-        else if (listensToCollisions(*ca) || listensToCollisions(*cb))
+        if (trigger && began)
+            queue(EventType::TriggerEnter, k, i);
+        else if (trigger && (listens(*ca, Component::kTriggerStayHandler) ||
+                             listens(*cb, Component::kTriggerStayHandler)))
+            queue(EventType::TriggerStay, k, i);
+        else if (!trigger && (listens(*ca, Component::kCollisionStayHandler) ||
+                              listens(*cb, Component::kCollisionStayHandler)))
             queue(EventType::CollisionStay, k, i);
     }
     for (int p : physics_.changed_) proxies[p].changed = false;
     physics_.changed_.clear();
 }
 
-// A solid pair raises collision stay only if a component on either side overrides it: most
-// touching pairs (things resting on the ground, overlapping props) have no listener, and
-// queueing, sorting and delivering their events every step was most of a quiet frame.
-bool ContactManager::listensToCollisions(const Collider& c) {
+// A stay (trigger or collision) is raised only if a component on either side overrides its
+// handler: most touching pairs (things resting on the ground, overlapping props, objects over
+// a floor or an area) have no listener, and queueing, sorting and delivering their events
+// every step was most of a quiet frame. Enter and exit are always raised: they are rare, and
+// an exit is owed only after an enter was delivered.
+bool ContactManager::listens(const Collider& c, uint8_t handler) {
     for (const auto& comp : c.gameObject().components())
-        if (comp->handlers_ & Component::kCollisionStayHandler) return true;
+        if (comp->handlers_ & handler) return true;
     return false;
 }
 

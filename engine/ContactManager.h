@@ -69,7 +69,7 @@ class ContactManager {
     void findNewPairs();
     void collide();
     int findContact(int a, int b) const;
-    static bool listensToCollisions(const Collider& c);
+    static bool listens(const Collider& c, uint8_t handler);
     void createContact(int a, int b);
     void destroyContact(int index);
     void queue(EventType type, const Contact& c, int index);

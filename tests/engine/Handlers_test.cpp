@@ -1,6 +1,6 @@
 // The engine passes by components whose type does not override a handler (frame steps,
-// collision stay). These guard the ways a handler can be overridden, so that skipping never
-// silences one that exists.
+// collision and trigger stays). These guard the ways a handler can be overridden, so that skipping
+// never silences one that exists.
 #include <gtest/gtest.h>
 
 #include "PhysicsScene.h"
@@ -12,9 +12,9 @@ using eng::test::boxAt;
 
 namespace {
 
-// Counts frame steps and collision stays, however the subclass below reaches the handlers.
+// Counts frame steps and stays, however the subclass below reaches the handlers.
 struct Counts {
-    int updates = 0, collisions = 0;
+    int updates = 0, collisions = 0, triggerStays = 0;
 };
 
 class Protected : public Component {
@@ -25,6 +25,7 @@ class Protected : public Component {
   protected:
     void onUpdate() override { ++counts.updates; }
     void onCollisionStay(Collider&) override { ++counts.collisions; }
+    void onTriggerStay(Collider&) override { ++counts.triggerStays; }
 };
 
 class Public : public Component {
@@ -33,6 +34,7 @@ class Public : public Component {
     Counts& counts;
     void onUpdate() override { ++counts.updates; }
     void onCollisionStay(Collider&) override { ++counts.collisions; }
+    void onTriggerStay(Collider&) override { ++counts.triggerStays; }
 };
 
 class Private : public Component {
@@ -43,6 +45,7 @@ class Private : public Component {
   private:
     void onUpdate() override { ++counts.updates; }
     void onCollisionStay(Collider&) override { ++counts.collisions; }
+    void onTriggerStay(Collider&) override { ++counts.triggerStays; }
 };
 
 // Overridden in a base between, not in the type that is added.
@@ -60,6 +63,7 @@ class ViaBehaviour : public Behaviour {
   protected:
     void onUpdate() override { ++counts.updates; }
     void onCollisionStay(Collider&) override { ++counts.collisions; }
+    void onTriggerStay(Collider&) override { ++counts.triggerStays; }
 };
 
 template <typename T>
@@ -71,11 +75,13 @@ TYPED_TEST(Handlers, OverriddenHandlersAreNeverSkipped) {
     Engine e{eng::test::quiet()};
     Counts counts;
     GameObject& a = boxAt(e, "A", {0, 0});
-    boxAt(e, "B", {0.5f, 0});  // solid, touching A
+    boxAt(e, "B", {0.5f, 0});                                             // solid, touching A
+    boxAt(e, "C", {0, 0.5f}).getComponent<Collider>()->isTrigger = true;  // over A
     a.addComponent<TypeParam>(counts);
     for (int i = 0; i < 6; ++i) e.step(1.0 / 60);  // 6 frames, 5 physics steps
     EXPECT_EQ(counts.updates, 6);
     EXPECT_EQ(counts.collisions, 5);
+    EXPECT_EQ(counts.triggerStays, 4);  // the first step raises the enter
 }
 
 // A listener on one side is enough: the other object's components hear the pair too.
