@@ -56,6 +56,7 @@ class ContactManager {
         bool touching = false;
         bool trigger = false;  // kind fixed when it started touching
         bool entered = false;  // trigger enter began: an exit is owed
+        uint32_t stirred = 0;  // the step_ in which a proxy of it was last re-read
     };
     struct Event {
         EventType type;
@@ -86,6 +87,7 @@ class ContactManager {
     std::vector<ComponentId> receivers_;  // snapshot of one object's components
     uint32_t nextSerial_ = 0;
     uint32_t seq_ = 0;
+    uint32_t step_ = 0;  // collide() calls
     bool dispatching_ = false;
 };
 
