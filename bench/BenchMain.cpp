@@ -137,10 +137,14 @@ void printTable(const Results& results) {
         }
     }
 
-    // Growth with N: a cost that grows no faster than log N stays within the log bound.
-    std::printf("\nGrowth of our cost per query or frame from the smallest to the largest N\n");
-    std::printf("%-18s %8s %8s %12s %12s\n", "case", "from N", "to N", "ours grew", "log bound");
+    // Growth with N, for the queries: a cost that grows no faster than log N stays within the
+    // log bound. The answers' size is shown beside it, since a query that finds more costs more.
+    std::printf("\nGrowth of our cost per query from the smallest to the largest N\n");
+    std::printf("%-18s %8s %8s %12s %12s %12s\n", "case", "from N", "to N", "ours grew",
+                "hits grew", "log bound");
     for (const auto& [name, byN] : results) {
+        const auto t = targets().find(name);
+        if (t == targets().end() || t->second.kind != Target::Ratio) continue;
         if (byN.size() < 2 || byN.begin()->first == 0) continue;
         const auto& [n0, s0] = *byN.begin();
         const auto& [n1, s1] = *byN.rbegin();
@@ -148,8 +152,13 @@ void printTable(const Results& results) {
         if (a == s0.end() || b == s1.end() || a->second.ns <= 0) continue;
         const double grew = b->second.ns / a->second.ns;
         const double bound = std::log(static_cast<double>(n1)) / std::log(static_cast<double>(n0));
-        std::printf("%-18s %8ld %8ld %11.2fx %11.2fx  %s\n", name.c_str(), n0, n1, grew, bound,
-                    grew <= bound ? "within" : "ABOVE");
+        const auto h0 = a->second.counters.find("hits"), h1 = b->second.counters.find("hits");
+        const double hits =
+            h0 != a->second.counters.end() && h1 != b->second.counters.end() && h0->second > 0
+                ? h1->second / h0->second
+                : NAN;
+        std::printf("%-18s %8ld %8ld %11.2fx %11.2fx %11.2fx  %s\n", name.c_str(), n0, n1, grew,
+                    hits, bound, grew <= bound ? "within" : "ABOVE");
     }
 }
 

@@ -73,7 +73,10 @@ struct OurStrip {
             colliders.push_back(&c);
         }
         engine.endBatch();
-        engine.step(1.0 / 60);  // settles the broadphase as a loaded scene's first frame does
+        // The first query rebuilds the tree after the bulk inserts (as a loaded scene's first
+        // physics step does): done here, so that no timed query pays for it.
+        engine.step(1.0 / 60);
+        engine.physics().overlapPoint({0, 0});
     }
 };
 
