@@ -6,6 +6,7 @@
 // With --benchmark_repetitions the table uses each benchmark's median; times are CPU time,
 // which a machine shared with other work disturbs less than wall time.
 #include <benchmark/benchmark.h>
+#include <unistd.h>
 
 #include <cmath>
 #include <cstdio>
@@ -29,6 +30,9 @@ using Results = std::map<std::string, std::map<long, std::map<std::string, Resul
 class TableReporter : public benchmark::ConsoleReporter {
   public:
     Results results;
+
+    // Colours only on a terminal: the report is often kept in a file.
+    TableReporter() : ConsoleReporter(isatty(STDOUT_FILENO) ? OO_ColorTabular : OO_Tabular) {}
 
     void ReportRuns(const std::vector<Run>& runs) override {
         ConsoleReporter::ReportRuns(runs);

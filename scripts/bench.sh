@@ -12,4 +12,4 @@ cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release -DCMAKE_CXX_FLAGS=-Wn
     >/dev/null
 cmake --build "$build" --target benchmarks
 exec "$build/bin/benchmarks" --benchmark_repetitions=5 --benchmark_report_aggregates_only=true \
-    --benchmark_min_time=0.2 --benchmark_color=false "$@"
+    --benchmark_min_time=0.2 "$@"
