@@ -73,7 +73,13 @@ void Animator::enterDefault() {
     }
 }
 
+ComponentList& Animator::live() {
+    static ComponentList list;
+    return list;
+}
+
 void Animator::onEnable() {
+    live().add(*this);
     if (!state()) enterDefault();
 }
 
@@ -167,9 +173,14 @@ void Animator::applyPose() {
     }
 }
 
+void Animator::onDisable() {
+    live().remove(*this);
+}
+
 void Animator::updateAll(Engine& engine) {
+    if (live().empty()) return;
     const Time& time = engine.time();
-    const auto& order = engine.componentsInSceneOrder();
+    const auto& order = live().inSceneOrder(engine);
     for (size_t i = 0; i < order.size(); ++i) {
         auto* a = dynamic_cast<Animator*>(engine.component(order[i]));
         if (a && a->isActiveAndEnabled()) a->advance(time.deltaTime, time.frameCount);

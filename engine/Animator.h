@@ -18,6 +18,7 @@
 #include "engine/AnimationClip.h"
 #include "engine/AnimatorController.h"
 #include "engine/Component.h"
+#include "engine/ComponentList.h"
 #include "engine/Ids.h"
 
 namespace eng {
@@ -51,8 +52,11 @@ class Animator : public Component {
 
   protected:
     void onEnable() override;
+    void onDisable() override;
 
   private:
+    static ComponentList& live();
+
     // Where a track's values go: the object and, for colour and sprite tracks, its renderer.
     struct Binding {
         ObjectId object;

@@ -19,6 +19,23 @@ float Canvas::scaleFactor(const Screen& screen) const {
     return std::exp2(logW + (logH - logW) * match);
 }
 
+ComponentList& Canvas::live() {
+    static ComponentList list;
+    return list;
+}
+
+void Canvas::onEnable() {
+    live().add(*this);
+}
+
+void Canvas::onDisable() {
+    live().remove(*this);
+}
+
+const std::vector<ComponentId>& Canvas::liveInSceneOrder(Engine& engine) {
+    return live().inSceneOrder(engine);
+}
+
 float Canvas::scaleFactor() const {
     return scaleFactor(engine().screen());
 }

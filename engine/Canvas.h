@@ -12,6 +12,7 @@
 
 #include "engine/Camera.h"
 #include "engine/Component.h"
+#include "engine/ComponentList.h"
 #include "engine/Math.h"
 
 namespace eng {
@@ -29,6 +30,16 @@ class Canvas : public Component {
     Vec2 size() const;
 
     void declareFields(FieldVisitor& f) override;
+
+    // The live canvases in scene order (see ComponentList), for uiCanvasesBackToFront.
+    static const std::vector<ComponentId>& liveInSceneOrder(Engine& engine);
+
+  protected:
+    void onEnable() override;
+    void onDisable() override;
+
+  private:
+    static ComponentList& live();
 };
 
 }  // namespace eng

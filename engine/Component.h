@@ -12,7 +12,9 @@
 // components run in scene order (depth-first object order, then component order).
 #pragma once
 
+#include <cstdint>
 #include <string>
+#include <type_traits>
 
 #include "engine/Ids.h"
 
@@ -74,6 +76,37 @@ class Component {
     friend class ContactManager;
     friend class PointerPresses;
 
+    // The handlers a concrete type overrides, so that passes and contacts can pass by
+    // components that would do nothing; addComponent<T> sets them, and a component made any
+    // other way counts as overriding all.
+    enum Handler : uint8_t {
+        kUpdateHandler = 1,
+        kCollisionStayHandler = 2,
+        kTriggerStayHandler = 4
+    };
+    // From inside Component, &T::onX names Component's own handler (accessible, a member of
+    // Component) unless T or a class between overrides it: then it is either out of reach here
+    // (a protected or private override) or a member of that other class.
+    template <typename T>
+    static constexpr uint8_t handlersOf() {
+        uint8_t mask = 0;
+        if constexpr (!requires { &T::onUpdate; })
+            mask |= kUpdateHandler;
+        else if constexpr (!std::is_same_v<decltype(&T::onUpdate), void (Component::*)()>)
+            mask |= kUpdateHandler;
+        if constexpr (!requires { &T::onCollisionStay; })
+            mask |= kCollisionStayHandler;
+        else if constexpr (!std::is_same_v<decltype(&T::onCollisionStay),
+                                           void (Component::*)(Collider&)>)
+            mask |= kCollisionStayHandler;
+        if constexpr (!requires { &T::onTriggerStay; })
+            mask |= kTriggerStayHandler;
+        else if constexpr (!std::is_same_v<decltype(&T::onTriggerStay),
+                                           void (Component::*)(Collider&)>)
+            mask |= kTriggerStayHandler;
+        return mask;
+    }
+
     GameObject* owner_ = nullptr;
     ComponentId id_;
     bool enabled_ = true;
@@ -82,6 +115,7 @@ class Component {
     bool live_ = false;  // onEnable ran and onDisable has not yet
     bool destroying_ = false;
     bool watching_ = false;
+    uint8_t handlers_ = 0xFF;  // Handler bits
 };
 
 }  // namespace eng

@@ -39,19 +39,28 @@ void ContactManager::findNewPairs() {
 void ContactManager::collide() {
     auto& proxies = physics_.proxies_;
     const AabbTree& tree = physics_.tree_;
+    // Only the contacts of proxies re-read since the last step can have stopped overlapping or
+    // touching (a fat box changes only when its shape is re-read). The others keep both, so
+    // one that does not touch has nothing to do: the walk passes it by without looking further.
+    ++step_;
+    for (int p : physics_.changed_)
+        for (int c : proxies[p].contacts) contacts_[c].stirred = step_;
     for (int i = 0; i < static_cast<int>(contacts_.size()); ++i) {
         Contact& k = contacts_[i];
         if (k.serial == 0) continue;
-        const Physics::Proxy& a = proxies[k.a];
-        const Physics::Proxy& b = proxies[k.b];
-        if (!tree.fatBox(a.leaf).overlaps(tree.fatBox(b.leaf))) {
-            if (k.touching && k.trigger && k.entered) queue(EventType::TriggerExit, k, -1);
-            destroyContact(i);
-            continue;
+        const bool stirred = k.fresh || k.stirred == step_;
+        if (!stirred && !k.touching) continue;
+        bool touching = k.touching;
+        if (stirred) {
+            const Physics::Proxy& a = proxies[k.a];
+            const Physics::Proxy& b = proxies[k.b];
+            if (!tree.fatBox(a.leaf).overlaps(tree.fatBox(b.leaf))) {
+                if (k.touching && k.trigger && k.entered) queue(EventType::TriggerExit, k, -1);
+                destroyContact(i);
+                continue;
+            }
+            touching = overlap(a.shape, b.shape);
         }
-        // Shapes that were not re-read since the last step still touch as they did.
-        const bool touching =
-            k.fresh || a.changed || b.changed ? overlap(a.shape, b.shape) : k.touching;
         k.fresh = false;
         auto* ca = static_cast<Collider*>(engine_.component(k.colliderA));
         auto* cb = static_cast<Collider*>(engine_.component(k.colliderB));
@@ -61,16 +70,31 @@ void ContactManager::collide() {
             k.touching = k.entered = false;
         }
         if (!touching) continue;
-        if (!k.touching) {
-            k.touching = true;
-            k.trigger = trigger;
-            queue(trigger ? EventType::TriggerEnter : EventType::CollisionStay, k, i);
-        } else {
-            queue(trigger ? EventType::TriggerStay : EventType::CollisionStay, k, i);
-        }
+        const bool began = !k.touching;
+        k.touching = true;
+        if (began) k.trigger = trigger;
+        if (trigger && began)
+            queue(EventType::TriggerEnter, k, i);
+        else if (trigger && (listens(*ca, Component::kTriggerStayHandler) ||
+                             listens(*cb, Component::kTriggerStayHandler)))
+            queue(EventType::TriggerStay, k, i);
+        else if (!trigger && (listens(*ca, Component::kCollisionStayHandler) ||
+                              listens(*cb, Component::kCollisionStayHandler)))
+            queue(EventType::CollisionStay, k, i);
     }
     for (int p : physics_.changed_) proxies[p].changed = false;
     physics_.changed_.clear();
+}
+
+// A stay (trigger or collision) is raised only if a component on either side overrides its
+// handler: most touching pairs (things resting on the ground, overlapping props, objects over
+// a floor or an area) have no listener, and queueing, sorting and delivering their events
+// every step was most of a quiet frame. Enter and exit are always raised: they are rare, and
+// an exit is owed only after an enter was delivered.
+bool ContactManager::listens(const Collider& c, uint8_t handler) {
+    for (const auto& comp : c.gameObject().components())
+        if (comp->handlers_ & handler) return true;
+    return false;
 }
 
 int ContactManager::findContact(int a, int b) const {

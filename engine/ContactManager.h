@@ -56,6 +56,7 @@ class ContactManager {
         bool touching = false;
         bool trigger = false;  // kind fixed when it started touching
         bool entered = false;  // trigger enter began: an exit is owed
+        uint32_t stirred = 0;  // the step_ in which a proxy of it was last re-read
     };
     struct Event {
         EventType type;
@@ -69,6 +70,7 @@ class ContactManager {
     void findNewPairs();
     void collide();
     int findContact(int a, int b) const;
+    static bool listens(const Collider& c, uint8_t handler);
     void createContact(int a, int b);
     void destroyContact(int index);
     void queue(EventType type, const Contact& c, int index);
@@ -85,6 +87,7 @@ class ContactManager {
     std::vector<ComponentId> receivers_;  // snapshot of one object's components
     uint32_t nextSerial_ = 0;
     uint32_t seq_ = 0;
+    uint32_t step_ = 0;  // collide() calls
     bool dispatching_ = false;
 };
 

@@ -288,7 +288,6 @@ void Engine::freeSubtree(GameObject& root) {
     for (GameObject* o : objs) {
         if (o->transformWatchers_ > 0) o->transformWatchers_ = 0;
         for (auto& c : o->components_) components_[c->id_.index] = {};
-        freeComponents_.reserve(freeComponents_.size() + o->components_.size());
         for (auto& c : o->components_) freeComponents_.push_back(c->id_.index);
     }
     // Free leaves first so no object outlives its parent's slot.
@@ -417,7 +416,9 @@ void Engine::runUpdates() {
     passScratch_ = componentsInSceneOrder();
     for (ComponentId id : passScratch_) {
         Component* c = component(id);
-        if (c && c->live_ && c->started_ && !c->destroying_) call(*c, &Component::onUpdate);
+        if (c && c->live_ && c->started_ && !c->destroying_ &&
+            (c->handlers_ & Component::kUpdateHandler))
+            call(*c, &Component::onUpdate);
     }
 }
 

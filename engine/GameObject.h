@@ -54,6 +54,7 @@ class GameObject {
     template <typename T, typename... A>
     T& addComponent(A&&... args) {
         auto c = std::make_unique<T>(std::forward<A>(args)...);
+        c->handlers_ = Component::handlersOf<T>();
         T& ref = *c;
         attach(std::move(c));
         return ref;

@@ -29,11 +29,18 @@ void ParticleEffect::stop(bool clear) {
     if (clear) particles_.clear();
 }
 
+ComponentList& ParticleEffect::live() {
+    static ComponentList list;
+    return list;
+}
+
 void ParticleEffect::onEnable() {
+    live().add(*this);
     if (playOnAwake) play();
 }
 
 void ParticleEffect::onDisable() {
+    live().remove(*this);
     stop(true);
 }
 
@@ -105,8 +112,9 @@ int ParticleEffect::sortingLayer() const {
 }
 
 void ParticleEffect::updateAll(Engine& engine) {
+    if (live().empty()) return;
     const Time& time = engine.time();
-    const auto& order = engine.componentsInSceneOrder();
+    const auto& order = live().inSceneOrder(engine);
     for (size_t i = 0; i < order.size(); ++i) {
         auto* fx = dynamic_cast<ParticleEffect*>(engine.component(order[i]));
         if (!fx || !fx->isActiveAndEnabled() || !fx->isPlaying()) continue;

@@ -20,6 +20,7 @@
 
 #include "engine/Assets.h"
 #include "engine/Component.h"
+#include "engine/ComponentList.h"
 #include "engine/Math.h"
 
 namespace eng {
@@ -82,6 +83,7 @@ class ParticleEffect : public Component {
     void onDisable() override;
 
   private:
+    static ComponentList& live();
     void advance(double dt);
     void emit(int count);
 

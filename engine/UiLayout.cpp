@@ -9,7 +9,8 @@ namespace eng {
 
 std::vector<Canvas*> uiCanvasesBackToFront(Engine& engine) {
     std::vector<Canvas*> out;
-    for (ComponentId id : engine.componentsInSceneOrder())
+    // Only the live canvases: a walk of every component ran on each frame the pointer was seen.
+    for (ComponentId id : Canvas::liveInSceneOrder(engine))
         if (auto* c = dynamic_cast<Canvas*>(engine.component(id)); c && c->isActiveAndEnabled())
             out.push_back(c);
     // Stable: equal orders keep scene order, later in front.

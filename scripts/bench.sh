@@ -1,0 +1,15 @@
+#!/usr/bin/env bash
+# Sets up, makes a Release build (in build-release unless BUILD_DIR says otherwise) and runs
+# every benchmark, five repetitions each: Google Benchmark's report of the medians, then the
+# summary table (ours against Box2D with the ratios, each case's target and whether it was met,
+# growth with N). Arguments go to the benchmark program, e.g. --benchmark_filter=Overlap.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+./scripts/setup.sh
+build="${BUILD_DIR:-build-release}"
+# GCC 12 at -O3 warns falsely (-Wrestrict) inside std::string's operator+.
+cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release -DCMAKE_CXX_FLAGS=-Wno-restrict \
+    >/dev/null
+cmake --build "$build" --target benchmarks
+exec "$build/bin/benchmarks" --benchmark_repetitions=5 --benchmark_report_aggregates_only=true \
+    --benchmark_min_time=0.2 "$@"
