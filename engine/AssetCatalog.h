@@ -41,7 +41,7 @@ struct CatalogEntry {
 using CatalogSectionLoader = std::function<void(const CatalogEntry& entry)>;
 
 class AssetCatalog {
-public:
+  public:
     // Adds or replaces the loader of a section ("animationClips").
     static void addSection(std::string section, CatalogSectionLoader loader);
 

@@ -33,7 +33,7 @@ struct RefTarget {
 
 // Turns the ids a file writes into handles.
 class RefResolver {
-public:
+  public:
     virtual ~RefResolver() = default;
     // nullopt when nothing has this id.
     virtual std::optional<RefTarget> resolve(std::string_view id) const = 0;
@@ -49,7 +49,7 @@ struct FieldContext {
 };
 
 class JsonFieldReader final : public FieldVisitor {
-public:
+  public:
     // Reads the keys of `object` into the fields visited; field names in messages get `prefix`
     // ("SpriteRenderer." or "points[2].").
     JsonFieldReader(const nlohmann::json& object, const FieldContext& context, std::string prefix);
@@ -73,7 +73,7 @@ public:
     // "a string", "an array", ... for messages about a value of the wrong type.
     static std::string describe(const nlohmann::json& value);
 
-private:
+  private:
     // Reads one bare value (a list element) as whatever field is visited next.
     JsonFieldReader(const nlohmann::json* single, const FieldContext& context, std::string prefix);
 

@@ -12,14 +12,14 @@
 namespace eng {
 
 class RefNamer {
-public:
+  public:
     virtual ~RefNamer() = default;
     // The JSON for a reference field's current target (null when unset or gone).
     virtual nlohmann::json name(const RefField& ref) = 0;
 };
 
 class JsonFieldWriter final : public FieldVisitor {
-public:
+  public:
     // Adds each visited field to `out` (made an object) by its declared name.
     JsonFieldWriter(nlohmann::json& out, RefNamer& refs);
 
@@ -41,7 +41,7 @@ public:
     // 0.20000000298023224; it reads back as the same float.
     static double number(float v);
 
-private:
+  private:
     // Writes the next visited field's value into `*single` (a list element).
     JsonFieldWriter(nlohmann::json* single, RefNamer& refs, bool);
     nlohmann::json& slot(const char* name);

@@ -14,6 +14,8 @@ uint32_t LayerMask::bits(Engine& engine) const {
     return mask;
 }
 
-void LayerMask::declareFields(FieldVisitor& f) { f("layers", layers); }
+void LayerMask::declareFields(FieldVisitor& f) {
+    f("layers", layers);
+}
 
 }  // namespace eng

@@ -21,7 +21,7 @@ namespace eng {
 class Engine;
 
 class SceneBuilder final : public RefResolver {
-public:
+  public:
     // Ids the trees do not declare are looked up in `fallback` (the scene's ids for a template,
     // live handles for a copy), if given.
     SceneBuilder(Engine& engine, std::string file, const RefResolver* fallback = nullptr);
@@ -43,7 +43,7 @@ public:
     // entry's "fields" object.
     static bool isReservedComponentKey(std::string_view key);
 
-private:
+  private:
     struct PendingFields {
         ComponentId component;
         nlohmann::json fields;
@@ -71,7 +71,7 @@ private:
 // Resolves the "@o:index:serial" and "@c:index:serial" ids that copies of live objects use for
 // references leading out of the copied tree.
 class HandleResolver final : public RefResolver {
-public:
+  public:
     std::optional<RefTarget> resolve(std::string_view id) const override;
     static std::string name(ObjectId id);
     static std::string name(ComponentId id);

@@ -35,7 +35,7 @@ json rgba(Color c) {
 }
 
 class PathNamer final : public RefNamer {
-public:
+  public:
     explicit PathNamer(Engine& e) : engine_(e) {}
     json name(const RefField& ref) override {
         if (ref.kind != RefField::Kind::Component) {
@@ -47,7 +47,7 @@ public:
         return {{"object", c->gameObject().path()}, {"type", c->typeName()}};
     }
 
-private:
+  private:
     Engine& engine_;
 };
 

@@ -17,7 +17,7 @@
 namespace eng {
 
 class SceneError : public std::runtime_error {
-public:
+  public:
     SceneError(std::string file, std::string objectPath, std::string field, std::string problem,
                int line = 0, int column = 0);
 
@@ -28,7 +28,7 @@ public:
     int line() const { return line_; }  // 0 unless a syntax error
     int column() const { return column_; }
 
-private:
+  private:
     std::string file_, objectPath_, field_, problem_;
     int line_ = 0, column_ = 0;
 };

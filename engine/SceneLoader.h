@@ -39,7 +39,7 @@ struct LoadedScene {
 };
 
 class SceneLoader {
-public:
+  public:
     explicit SceneLoader(Engine& engine) : engine_(engine) {}
 
     // Parses scene text, comments allowed. Throws SceneError for a syntax error (with its line
@@ -55,7 +55,7 @@ public:
     // Reads the file through readAssetFile; `path` also names it in messages.
     LoadedScene loadFile(const std::string& path);
 
-private:
+  private:
     Engine& engine_;
 };
 

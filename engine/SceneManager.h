@@ -32,14 +32,14 @@ struct SceneDocument;
 
 // The handle of a background scene load. Copyable; it outlives the load.
 class AsyncSceneLoad {
-public:
+  public:
     // 0 when asked, 0.5 once the file is read and parsed, 1 when done.
     float progress() const { return state_ ? state_->progress : 0; }
     bool isDone() const { return state_ && state_->done; }
     // Done, and the new scene is active.
     bool succeeded() const { return state_ && state_->done && state_->ok; }
 
-private:
+  private:
     friend class SceneManager;
     struct State {
         float progress = 0;
@@ -49,7 +49,7 @@ private:
 };
 
 class SceneManager {
-public:
+  public:
     explicit SceneManager(Engine& engine);
     ~SceneManager();
     SceneManager(const SceneManager&) = delete;
@@ -88,7 +88,7 @@ public:
     // Engine::step calls this at the end of each frame, after freeing destroyed objects.
     void endOfFrame();
 
-private:
+  private:
     struct Request {
         int index = -1;
         std::shared_ptr<const nlohmann::json> parsed;  // null until read and parsed

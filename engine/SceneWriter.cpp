@@ -27,20 +27,20 @@ uint32_t targetSerial(Engine& engine, const RefField& ref) {
 }
 
 class Collector final : public RefNamer {
-public:
+  public:
     Collector(Engine& engine, std::unordered_set<uint32_t>& out) : engine_(engine), out_(out) {}
     json name(const RefField& ref) override {
         if (uint32_t s = targetSerial(engine_, ref)) out_.insert(s);
         return nullptr;
     }
 
-private:
+  private:
     Engine& engine_;
     std::unordered_set<uint32_t>& out_;
 };
 
 class IdNamer final : public RefNamer {
-public:
+  public:
     IdNamer(Engine& engine, SceneWriter::Mode mode,
             const std::unordered_map<uint32_t, std::string>& ids)
         : engine_(engine), mode_(mode), ids_(ids) {}
@@ -53,7 +53,7 @@ public:
                                                             : HandleResolver::name(*ref.objectId));
     }
 
-private:
+  private:
     Engine& engine_;
     SceneWriter::Mode mode_;
     const std::unordered_map<uint32_t, std::string>& ids_;

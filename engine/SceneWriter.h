@@ -19,7 +19,7 @@ class GameObject;
 struct SceneDocument;
 
 class SceneWriter {
-public:
+  public:
     enum class Mode { Save, Copy };
 
     // `document` (may be null) gives the ids to keep.
@@ -31,7 +31,7 @@ public:
     // Euler degrees as written: rounded to 1e-4, so a turn of 90 reads back 90, not 89.99999.
     static float roundAngle(float degrees);
 
-private:
+  private:
     Engine& engine_;
     Mode mode_;
     const SceneDocument* document_;

@@ -13,7 +13,7 @@ using nlohmann::json;
 namespace {
 
 class DocumentIds final : public RefResolver {
-public:
+  public:
     explicit DocumentIds(const SceneDocument& d) : doc_(d) {}
     std::optional<RefTarget> resolve(std::string_view id) const override {
         auto it = doc_.ids.find(id);
@@ -21,7 +21,7 @@ public:
         return it->second;
     }
 
-private:
+  private:
     const SceneDocument& doc_;
 };
 

@@ -42,7 +42,7 @@ struct Mark {
 
 // A field of every kind, so the fuzzer can reach every branch of the field reader.
 class Everything : public Component {
-public:
+  public:
     bool b = false;
     int i = 0;
     float f = 0;

@@ -11,7 +11,6 @@ namespace {
 
 using Lines = std::vector<std::string>;
 
-
 constexpr double kFrame = 1.0 / 60;
 
 class Caller : public eng::Behaviour {

@@ -14,7 +14,6 @@ namespace {
 
 constexpr double kDt = 1.0 / 60;
 
-
 void expectNear(Vec3 a, Vec3 b, float eps = 1e-4f) {
     EXPECT_NEAR(a.x, b.x, eps);
     EXPECT_NEAR(a.y, b.y, eps);

@@ -11,7 +11,6 @@ namespace {
 
 using eng::TouchPhase;
 
-
 struct Scene {
     eng::Engine e{eng::EngineConfig::quiet()};
     eng::Input& in = e.input();

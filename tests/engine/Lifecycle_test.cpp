@@ -37,7 +37,6 @@ class Recorder : public eng::Behaviour {
     std::string label_;
 };
 
-
 constexpr double kFrame = 1.0 / 60;
 
 TEST(Lifecycle, BatchRunsEveryCreatedBeforeAnyEnabledAcrossRoots) {

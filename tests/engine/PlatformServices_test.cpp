@@ -17,7 +17,6 @@ using eng::RecordingServices;
 
 class Asker : public eng::Component {};
 
-
 struct Fixture : ::testing::Test {
     eng::Engine engine{eng::EngineConfig::quiet()};
     RecordingServices& services = dynamic_cast<RecordingServices&>(engine.platform());

@@ -7,8 +7,8 @@
 #include "engine/Camera.h"
 #include "engine/Canvas.h"
 #include "engine/Image.h"
-#include "engine/UiRect.h"
 #include "engine/SpriteRenderer.h"
+#include "engine/UiRect.h"
 
 using namespace eng;
 using eng::test::boxAt;

@@ -12,7 +12,6 @@ namespace {
 
 using Lines = std::vector<std::string>;
 
-
 constexpr double kFrame = 1.0 / 60;
 
 class Follower : public eng::Behaviour {

@@ -12,7 +12,6 @@ namespace {
 
 using Lines = std::vector<std::string>;
 
-
 constexpr double kFrame = 1.0 / 60;
 
 // Marks when a coroutine frame is destroyed, to show a stopped routine is freed, not leaked.

@@ -335,7 +335,7 @@ TEST(AssetCatalog, MistakesNameTheEntryAndField) {
 
 // Another kind of asset plugs in its own section and may name assets of earlier sections.
 class Flipbook : public Asset {
-public:
+  public:
     static constexpr const char* kKind = "flipbook";
     std::vector<const Sprite*> frames;
 };

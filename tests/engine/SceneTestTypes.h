@@ -31,7 +31,7 @@ struct Spot {
 };
 
 class Probe : public eng::Component {
-public:
+  public:
     bool flag = false;
     int count = 0;
     float speed = 0;
@@ -76,17 +76,17 @@ public:
 };
 
 class Recorder : public eng::Component {
-public:
+  public:
     std::string label;
     void declareFields(eng::FieldVisitor& f) override { f("label", label); }
 
-protected:
+  protected:
     void onCreate() override { say("created"); }
     void onEnable() override { say("enabled"); }
     void onDisable() override { say("disabled"); }
     void onDestroy() override { say("destroyed"); }
 
-private:
+  private:
     void say(const char* what) { engine().log().write(std::string(what) + " " + label); }
 };
 

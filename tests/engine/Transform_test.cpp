@@ -6,7 +6,6 @@
 
 namespace {
 
-
 void expectNear(eng::Vec3 actual, eng::Vec3 expected, float tol = 1e-4f) {
     EXPECT_NEAR(actual.x, expected.x, tol);
     EXPECT_NEAR(actual.y, expected.y, tol);

@@ -13,7 +13,6 @@ namespace {
 
 using Lines = std::vector<std::string>;
 
-
 constexpr double kFrame = 1.0 / 60;
 
 struct Scene {

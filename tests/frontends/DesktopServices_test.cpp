@@ -33,7 +33,6 @@ using eng::DesktopServices;
 
 // --- Helpers -----------------------------------------------------------------------------
 
-
 // 3x2 pixels, each a different colour, so row order and channel order both show.
 eng::Picture samplePicture() {
     eng::Picture p;
