@@ -22,6 +22,11 @@ GameObject* resolveObject(ObjectId id) {
     return e ? e->object(id) : nullptr;
 }
 
+void runComponentHandler(ComponentId owner, const std::function<void()>& call) {
+    Engine* e = Engine::current();
+    if (e && e->componentAlive(owner)) e->runHandler(owner, call);
+}
+
 Component* resolveComponent(ComponentId id) {
     Engine* e = Engine::current();
     return e ? e->component(id) : nullptr;

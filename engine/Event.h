@@ -5,15 +5,27 @@
 // it, as a behaviour does in its disabled handler. Subscribing or unsubscribing while the event
 // is being raised is safe: a handler added during a raise first runs on the next raise, and a
 // handler removed during a raise is not called afterwards.
+//
+// A method of a component bound with bind() runs as that component's own handler: not at all
+// once the component is gone (even if it never unsubscribed), and a missing reference inside it
+// ends only that handler (logged with the component as holder) while the raise goes on.
 #pragma once
 
 #include <cstdint>
 #include <cstring>
 #include <functional>
 #include <memory>
+#include <type_traits>
 #include <vector>
 
+#include "engine/Ids.h"
+
 namespace eng {
+
+class Component;
+
+// Runs `call` as a handler of `owner` if that component still lives (see Engine).
+void runComponentHandler(ComponentId owner, const std::function<void()>& call);
 
 template <typename... Args>
 class Event {
@@ -27,7 +39,14 @@ class Event {
     template <typename T, typename Method>
     static Binding bind(T* obj, Method method) {
         Binding b;
-        b.fn = [obj, method](Args... args) { (obj->*method)(args...); };
+        if constexpr (std::is_base_of_v<Component, T>) {
+            const ComponentId owner = obj->id();
+            b.fn = [obj, method, owner](Args... args) {
+                runComponentHandler(owner, [&] { (obj->*method)(args...); });
+            };
+        } else {
+            b.fn = [obj, method](Args... args) { (obj->*method)(args...); };
+        }
         b.object = obj;
         b.methodId.resize(sizeof(Method));
         std::memcpy(b.methodId.data(), &method, sizeof(Method));

@@ -2,6 +2,8 @@
 // event is being raised.
 #include "engine/Event.h"
 
+#include "engine/Engine.h"
+
 #include <gtest/gtest.h>
 
 #include <string>
@@ -94,6 +96,45 @@ TEST(Event, RaiseFromInsideAHandlerDoesNotLoseSubscribers) {
     ev(1);
     EXPECT_EQ(out, (Lines{"outer 1", "outer 2", "second 2", "second 1"}));
     EXPECT_EQ(ev.subscriberCount(), 2u);
+}
+
+}  // namespace
+
+namespace {
+
+// A behaviour that answers a process-wide event through a member binding.
+struct PressListener : eng::Component {
+    static inline eng::Event<int> pressed;
+    std::vector<int>* heard = nullptr;
+    eng::Ref<eng::GameObject> target{"target"};
+    bool needsTarget = false;
+    void onPress(int v) {
+        if (needsTarget) target->name();
+        heard->push_back(v);
+    }
+    void join() { pressed += eng::Event<int>::bind(this, &PressListener::onPress); }
+};
+
+TEST(Event, ComponentHandlersEndAloneAndGoneComponentsAreSkipped) {
+    eng::Engine engine(eng::EngineConfig::quiet());
+    std::vector<int> heard;
+    auto& broken = engine.createObject("Broken").addComponent<PressListener>();
+    broken.heard = &heard;
+    broken.needsTarget = true;  // its target was never set
+    broken.join();
+    auto& fine = engine.createObject("Fine").addComponent<PressListener>();
+    fine.heard = &heard;
+    fine.join();
+    auto& leaver = engine.createObject("Leaver").addComponent<PressListener>();
+    leaver.heard = &heard;
+    leaver.join();  // and never unsubscribes
+
+    engine.destroy(leaver.gameObject());
+    engine.step(1.0 / 60);  // freed
+    PressListener::pressed(7);
+    EXPECT_EQ(heard, std::vector<int>{7});  // only the fine one; the raise went on past Broken
+    EXPECT_EQ(engine.log().count("Missing reference: Broken PressListener.target"), 1u);
+    PressListener::pressed.clear();
 }
 
 }  // namespace
