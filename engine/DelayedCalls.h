@@ -25,6 +25,12 @@ class DelayedCalls {
     DelayedCallId add(ComponentId owner, double seconds, std::function<void()> fn);
     void cancel(DelayedCallId id);
     void cancelOwnedBy(ComponentId owner);
+    // Cancels the calls whose owner passes the predicate (one pass, for many owners at once).
+    template <typename Pred>
+    void cancelWhere(Pred&& ownerGone) {
+        for (auto& c : calls_)
+            if (!c.done && ownerGone(c.owner)) c.done = true;
+    }
     bool isPending(DelayedCallId id) const;
     size_t pendingCount() const;
     void update(double dt, uint64_t frame);

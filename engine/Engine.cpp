@@ -260,17 +260,26 @@ void Engine::destroy(GameObject& root) {
     if (root.destroying_) return;
     std::vector<GameObject*> objs;
     collectSubtree(root, objs);
-    for (GameObject* o : objs) o->destroying_ = true;
-    for (GameObject* o : objs)
-        for (auto& c : o->components_) {
-            if (c->destroying_) continue;
-            c->destroying_ = true;
-            routines_.stopOwnedBy(c->id_);
-            delayedCalls_.cancelOwnedBy(c->id_);
-            if (c->live_) {
-                c->live_ = false;
-                call(*c, &Component::onDisable);
+    std::vector<ComponentId> comps;
+    for (GameObject* o : objs) {
+        o->destroying_ = true;
+        for (auto& c : o->components_)
+            if (!c->destroying_) {
+                c->destroying_ = true;
+                comps.push_back(c->id_);
             }
+    }
+    // One pass over the routines and delayed calls for the whole subtree, not one a component.
+    auto gone = [this](ComponentId owner) {
+        Component* c = component(owner);
+        return !c || c->destroying_;
+    };
+    routines_.stopWhere(gone);
+    delayedCalls_.cancelWhere(gone);
+    for (ComponentId id : comps)
+        if (Component* c = component(id); c && c->live_) {
+            c->live_ = false;
+            call(*c, &Component::onDisable);
         }
     pendingDestroyObjects_.push_back(root.id());
 }
