@@ -94,16 +94,7 @@ class Event {
 
     // Calls every handler subscribed when the raise began, skipping those removed meanwhile.
     void operator()(Args... args) {
-        auto snapshot = handlers_;
-        ++raising_;
-        struct Done {
-            Event* e;
-            ~Done() {
-                if (--e->raising_ == 0) e->compact();
-            }
-        } done{this};
-        for (auto& h : snapshot)
-            if (!h->removed) h->binding.fn(args...);
+        raiseEach([](auto&& handler) { handler(); }, args...);
     }
 
     // Like a raise, but hands each handler to `run` as a callable `void()`, so the caller can

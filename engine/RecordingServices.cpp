@@ -151,14 +151,7 @@ void RecordingServices::getText(std::string url, ComponentId owner, TextCallback
     record("getText", {url});
     WebText result;
     int polls = 1;
-    const WebAnswer* a = isWebAddress(url) ? scripted(url) : nullptr;
-    if (!isWebAddress(url)) {
-        result.error = "not an http or https address: " + url;
-    } else if (!a) {
-        result.error = "no answer scripted for " + url;
-    } else {
-        polls = a->polls;
-        result.status = a->status;
+    if (const WebAnswer* a = answerFor(url, result, polls)) {
         if (a->kind == WebAnswer::Kind::Text)
             result.text = a->text;
         else
@@ -172,14 +165,7 @@ void RecordingServices::getPicture(std::string url, ComponentId owner, PictureCa
     record("getPicture", {url});
     WebPicture result;
     int polls = 1;
-    const WebAnswer* a = isWebAddress(url) ? scripted(url) : nullptr;
-    if (!isWebAddress(url)) {
-        result.error = "not an http or https address: " + url;
-    } else if (!a) {
-        result.error = "no answer scripted for " + url;
-    } else {
-        polls = a->polls;
-        result.status = a->status;
+    if (const WebAnswer* a = answerFor(url, result, polls)) {
         if (a->kind == WebAnswer::Kind::Failure)
             result.error = a->text;
         else if (a->kind == WebAnswer::Kind::Text || !a->picture.valid())

@@ -88,6 +88,23 @@ class RecordingServices : public PlatformServices {
 
     void record(std::string name, std::vector<std::string> args = {});
     const WebAnswer* scripted(const std::string& url) const;
+    // The scripted answer to a request, filling in its status, delay and, when there is none
+    // (not a web address, nothing scripted), its error.
+    template <typename Result>
+    const WebAnswer* answerFor(const std::string& url, Result& result, int& polls) const {
+        if (!isWebAddress(url)) {
+            result.error = "not an http or https address: " + url;
+            return nullptr;
+        }
+        const WebAnswer* a = scripted(url);
+        if (!a) {
+            result.error = "no answer scripted for " + url;
+            return nullptr;
+        }
+        polls = a->polls;
+        result.status = a->status;
+        return a;
+    }
 
     std::vector<Call> calls_;
     std::vector<std::string> opened_;
