@@ -14,8 +14,8 @@
 #include <random>
 #include <vector>
 
-#include "engine/BoxCollider.h"
 #include "engine/Engine.h"
+#include "engine/physics/BoxCollider.h"
 
 namespace bench {
 

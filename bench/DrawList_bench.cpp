@@ -4,10 +4,10 @@
 
 #include <memory>
 
-#include "engine/DrawListBuilder.h"
 #include "engine/Engine.h"
-#include "engine/ParticleEffect.h"
-#include "engine/SpriteRenderer.h"
+#include "engine/render/DrawListBuilder.h"
+#include "engine/render/ParticleEffect.h"
+#include "engine/render/SpriteRenderer.h"
 
 namespace {
 

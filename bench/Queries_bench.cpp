@@ -15,7 +15,7 @@
 #include <memory>
 
 #include "BoxStrip.h"
-#include "engine/Physics.h"
+#include "engine/physics/Physics.h"
 
 namespace {
 

@@ -24,7 +24,7 @@
 #include <string>
 
 #include "engine/Engine.h"
-#include "engine/SceneLoader.h"
+#include "engine/scene/SceneLoader.h"
 #include "game/GameTypes.h"
 
 namespace {

@@ -4,8 +4,8 @@
 #include <string>
 #include <vector>
 
-#include "engine/Behaviour.h"
 #include "engine/Engine.h"
+#include "engine/core/Behaviour.h"
 
 namespace {
 

@@ -3,9 +3,9 @@
 
 #include <random>
 
-#include "engine/BoxCollider.h"
-#include "engine/CircleCollider.h"
 #include "engine/Engine.h"
+#include "engine/physics/BoxCollider.h"
+#include "engine/physics/CircleCollider.h"
 
 namespace {
 

@@ -3,10 +3,10 @@
 #include <cxxabi.h>
 #include <cassert>
 
-#include "engine/RecordingServices.h"
+#include "engine/platform/RecordingServices.h"
 
-#include "engine/Animator.h"
-#include "engine/ParticleEffect.h"
+#include "engine/anim/Animator.h"
+#include "engine/render/ParticleEffect.h"
 
 namespace eng {
 

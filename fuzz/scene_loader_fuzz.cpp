@@ -10,14 +10,14 @@
 #include <vector>
 
 #include "engine/Engine.h"
-#include "engine/Fields.h"
-#include "engine/SceneDumper.h"
-#include "engine/SceneError.h"
-#include "engine/SceneLoader.h"
-#include "engine/SceneSaver.h"
-#include "engine/SpriteRenderer.h"
-#include "engine/Templates.h"
-#include "engine/TypeRegistry.h"
+#include "engine/core/TypeRegistry.h"
+#include "engine/data/Fields.h"
+#include "engine/data/SceneError.h"
+#include "engine/render/SpriteRenderer.h"
+#include "engine/scene/SceneDumper.h"
+#include "engine/scene/SceneLoader.h"
+#include "engine/scene/SceneSaver.h"
+#include "engine/scene/Templates.h"
 
 namespace {
 

@@ -1,7 +1,7 @@
 #include "game/GameTypes.h"
 
-#include "engine/EngineTypes.h"
-#include "engine/TypeRegistry.h"
+#include "engine/core/TypeRegistry.h"
+#include "engine/scene/EngineTypes.h"
 #include "game/core/ActionHandler.h"
 #include "game/core/CameraController.h"
 #include "game/core/MainScript.h"

@@ -11,7 +11,7 @@
 #include <sys/socket.h>
 #include <sys/wait.h>
 
-#include "engine/Log.h"
+#include "engine/core/Log.h"
 #include "frontends/common/PictureDecoder.h"
 
 extern char** environ;

@@ -14,7 +14,7 @@
 #include <string_view>
 #include <vector>
 
-#include "engine/PlatformServices.h"
+#include "engine/platform/PlatformServices.h"
 
 namespace eng {
 

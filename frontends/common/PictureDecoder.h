@@ -3,7 +3,7 @@
 
 #include <string_view>
 
-#include "engine/PlatformServices.h"
+#include "engine/platform/PlatformServices.h"
 
 namespace eng {
 

@@ -7,10 +7,10 @@
 #include <cstring>
 #include <filesystem>
 
-#include "engine/AssetFiles.h"
-#include "engine/DrawListBuilder.h"
 #include "engine/Engine.h"
-#include "engine/UiDrawList.h"
+#include "engine/data/AssetFiles.h"
+#include "engine/render/DrawListBuilder.h"
+#include "engine/ui/UiDrawList.h"
 #include "frontends/common/DesktopServices.h"
 #include "frontends/desktop/DrawListRenderer.h"
 #include "frontends/desktop/ScriptedMouse.h"

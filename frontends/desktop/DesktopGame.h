@@ -15,8 +15,8 @@
 #include <optional>
 #include <string>
 
-#include "engine/DrawList.h"
-#include "engine/Time.h"
+#include "engine/core/Time.h"
+#include "engine/render/DrawList.h"
 
 namespace eng {
 class Engine;

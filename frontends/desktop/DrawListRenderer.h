@@ -12,7 +12,7 @@
 
 #include <string>
 
-#include "engine/DrawList.h"
+#include "engine/render/DrawList.h"
 #include "frontends/desktop/MeshBuilder.h"
 #include "frontends/desktop/TextCache.h"
 #include "frontends/desktop/TextureCache.h"

@@ -17,7 +17,7 @@
 
 #include <vector>
 
-#include "engine/DrawList.h"
+#include "engine/render/DrawList.h"
 
 namespace desktop {
 

@@ -2,9 +2,9 @@
 
 #include <cmath>
 
-#include "engine/Button.h"
-#include "engine/Camera.h"
 #include "engine/Engine.h"
+#include "engine/render/Camera.h"
+#include "engine/ui/Button.h"
 
 namespace desktop {
 

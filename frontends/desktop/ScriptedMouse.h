@@ -10,7 +10,7 @@
 
 #include <vector>
 
-#include "engine/Math.h"
+#include "engine/core/Math.h"
 #include "frontends/sim/InputScript.h"
 
 namespace eng {

@@ -9,7 +9,7 @@
 
 #include <map>
 
-#include "engine/Input.h"
+#include "engine/core/Input.h"
 
 namespace desktop {
 

@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
-#include "engine/AssetFiles.h"
 #include "engine/Engine.h"
+#include "engine/data/AssetFiles.h"
 
 namespace desktop {
 

@@ -15,7 +15,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/Ids.h"
+#include "engine/core/Ids.h"
 
 namespace eng {
 class Engine;

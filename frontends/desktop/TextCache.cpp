@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <filesystem>
 
-#include "engine/Log.h"
+#include "engine/core/Log.h"
 
 namespace desktop {
 

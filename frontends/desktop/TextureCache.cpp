@@ -2,8 +2,8 @@
 
 #include <SDL2/SDL_image.h>
 
-#include "engine/AssetFiles.h"
-#include "engine/Log.h"
+#include "engine/core/Log.h"
+#include "engine/data/AssetFiles.h"
 
 namespace desktop {
 

@@ -2,8 +2,8 @@
 
 #include <cmath>
 
-#include "engine/Button.h"
-#include "engine/Camera.h"
+#include "engine/render/Camera.h"
+#include "engine/ui/Button.h"
 
 namespace sim {
 

@@ -4,9 +4,9 @@
 #include <cmath>
 #include <string_view>
 
-#include "engine/AssetFiles.h"
 #include "engine/Engine.h"
-#include "engine/SceneDumper.h"
+#include "engine/data/AssetFiles.h"
+#include "engine/scene/SceneDumper.h"
 #include "frontends/sim/InputScript.h"
 #include "frontends/sim/ScriptRunner.h"
 #include "game/GameTypes.h"

@@ -2,7 +2,7 @@
 #include <cstdio>
 #include <fstream>
 
-#include "engine/JsonText.h"
+#include "engine/data/JsonText.h"
 #include "frontends/sim/Simulation.h"
 
 namespace {

@@ -1,8 +1,8 @@
 #include "game/core/CameraController.h"
 
 #include "engine/Engine.h"
-#include "engine/Fields.h"
-#include "engine/SpriteRenderer.h"
+#include "engine/data/Fields.h"
+#include "engine/render/SpriteRenderer.h"
 #include "game/core/GameManager.h"
 #include "game/core/MainScript.h"
 

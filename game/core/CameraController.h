@@ -2,10 +2,10 @@
 // left and right edges. Holds still while `stop` is raised or a popup owns the input.
 #pragma once
 
-#include "engine/Behaviour.h"
-#include "engine/Camera.h"
-#include "engine/Math.h"
-#include "engine/Ref.h"
+#include "engine/core/Behaviour.h"
+#include "engine/core/Math.h"
+#include "engine/core/Ref.h"
+#include "engine/render/Camera.h"
 
 namespace game {
 

@@ -2,10 +2,10 @@
 // began away from the UI, the finger moved, it lifted) and publishes two scene measures.
 #pragma once
 
-#include "engine/Behaviour.h"
-#include "engine/Event.h"
-#include "engine/Math.h"
-#include "engine/Ref.h"
+#include "engine/core/Behaviour.h"
+#include "engine/core/Event.h"
+#include "engine/core/Math.h"
+#include "engine/core/Ref.h"
 
 namespace game {
 

@@ -1,7 +1,7 @@
 #include "game/core/SoundManager.h"
 
 #include "engine/Engine.h"
-#include "engine/Fields.h"
+#include "engine/data/Fields.h"
 
 namespace game {
 

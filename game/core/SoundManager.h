@@ -4,10 +4,10 @@
 
 #include <vector>
 
-#include "engine/Assets.h"
-#include "engine/AudioSource.h"
-#include "engine/Behaviour.h"
-#include "engine/Ref.h"
+#include "engine/assets/Assets.h"
+#include "engine/audio/AudioSource.h"
+#include "engine/core/Behaviour.h"
+#include "engine/core/Ref.h"
 
 namespace game {
 

@@ -2,11 +2,11 @@
 
 #include <algorithm>
 
-#include "engine/Collider.h"
 #include "engine/Engine.h"
-#include "engine/Fields.h"
-#include "engine/Physics.h"
-#include "engine/SpriteRenderer.h"
+#include "engine/data/Fields.h"
+#include "engine/physics/Collider.h"
+#include "engine/physics/Physics.h"
+#include "engine/render/SpriteRenderer.h"
 #include "game/core/ActionHandler.h"
 
 namespace game {

@@ -5,10 +5,10 @@
 
 #include <vector>
 
-#include "engine/Behaviour.h"
-#include "engine/Camera.h"
-#include "engine/Math.h"
-#include "engine/Ref.h"
+#include "engine/core/Behaviour.h"
+#include "engine/core/Math.h"
+#include "engine/core/Ref.h"
+#include "engine/render/Camera.h"
 #include "game/core/TouchLocation.h"
 
 namespace game {

@@ -1,7 +1,7 @@
 // A touch id paired with the object it touches.
 #pragma once
 
-#include "engine/Ref.h"
+#include "engine/core/Ref.h"
 
 namespace game {
 

@@ -1,9 +1,9 @@
 #include "game/placement/AttacherObjects.h"
 
 #include "engine/Engine.h"
-#include "engine/Fields.h"
-#include "engine/LineRenderer.h"
-#include "engine/Templates.h"
+#include "engine/data/Fields.h"
+#include "engine/render/LineRenderer.h"
+#include "engine/scene/Templates.h"
 #include "game/placement/ItemMover.h"
 #include "game/placement/PlacingObjectData.h"
 #include "game/props/ThreadRenderer.h"

@@ -14,8 +14,8 @@
 
 #include <string>
 
-#include "engine/Math.h"
-#include "engine/Ref.h"
+#include "engine/core/Math.h"
+#include "engine/core/Ref.h"
 #include "game/placement/Interactable.h"
 
 namespace game {

@@ -1,9 +1,9 @@
 #include "game/placement/ForHandItemTapped.h"
 
-#include "engine/Camera.h"
 #include "engine/Engine.h"
-#include "engine/Fields.h"
-#include "engine/SpriteRenderer.h"
+#include "engine/data/Fields.h"
+#include "engine/render/Camera.h"
+#include "engine/render/SpriteRenderer.h"
 #include "game/core/CameraController.h"
 #include "game/core/GameManager.h"
 #include "game/placement/Interactable.h"

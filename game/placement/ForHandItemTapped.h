@@ -5,9 +5,9 @@
 // owns the input.
 #pragma once
 
-#include "engine/Behaviour.h"
-#include "engine/BoxCollider.h"
-#include "engine/Ref.h"
+#include "engine/core/Behaviour.h"
+#include "engine/core/Ref.h"
+#include "engine/physics/BoxCollider.h"
 
 namespace game {
 

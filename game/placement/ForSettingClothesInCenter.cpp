@@ -1,6 +1,6 @@
 #include "game/placement/ForSettingClothesInCenter.h"
 
-#include "engine/GameObject.h"
+#include "engine/core/GameObject.h"
 
 namespace game {
 

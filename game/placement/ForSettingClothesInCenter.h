@@ -2,7 +2,7 @@
 // origin, so a garment dropped onto it snaps to its centre on the next frame.
 #pragma once
 
-#include "engine/Behaviour.h"
+#include "engine/core/Behaviour.h"
 
 namespace game {
 

@@ -1,8 +1,8 @@
 #include "game/placement/HandlingBedIssue.h"
 
-#include "engine/BoxCollider.h"
 #include "engine/Engine.h"
-#include "engine/Fields.h"
+#include "engine/data/Fields.h"
+#include "engine/physics/BoxCollider.h"
 
 namespace game {
 

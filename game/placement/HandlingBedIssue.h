@@ -3,8 +3,8 @@
 // first one after it is empty.
 #pragma once
 
-#include "engine/Behaviour.h"
-#include "engine/Ref.h"
+#include "engine/core/Behaviour.h"
+#include "engine/core/Ref.h"
 
 namespace game {
 

@@ -1,8 +1,8 @@
 #include "game/placement/HandlingTwoItems.h"
 
 #include "engine/Engine.h"
-#include "engine/Fields.h"
-#include "engine/SpriteRenderer.h"
+#include "engine/data/Fields.h"
+#include "engine/render/SpriteRenderer.h"
 #include "game/placement/Interactable.h"
 
 namespace game {

@@ -3,10 +3,10 @@
 // (0.8 s, linear) under their first parent, and makes that parent draggable again.
 #pragma once
 
-#include "engine/Behaviour.h"
-#include "engine/BoxCollider.h"
-#include "engine/Math.h"
-#include "engine/Ref.h"
+#include "engine/core/Behaviour.h"
+#include "engine/core/Math.h"
+#include "engine/core/Ref.h"
+#include "engine/physics/BoxCollider.h"
 
 namespace game {
 

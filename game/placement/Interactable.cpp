@@ -4,7 +4,7 @@
 #include <limits>
 
 #include "engine/Engine.h"
-#include "engine/Fields.h"
+#include "engine/data/Fields.h"
 #include "game/placement/ItemMover.h"
 
 namespace game {

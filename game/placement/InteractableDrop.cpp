@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "engine/Engine.h"
-#include "engine/Physics.h"
+#include "engine/physics/Physics.h"
 #include "game/core/SoundManager.h"
 #include "game/placement/Interactable.h"
 #include "game/placement/ItemMover.h"

@@ -4,11 +4,11 @@
 // both. It listens to the Interactable on its own object while enabled.
 #pragma once
 
-#include "engine/Assets.h"
-#include "engine/Behaviour.h"
-#include "engine/ParticleEffect.h"
-#include "engine/Ref.h"
-#include "engine/Tween.h"
+#include "engine/assets/Assets.h"
+#include "engine/core/Behaviour.h"
+#include "engine/core/Ref.h"
+#include "engine/render/ParticleEffect.h"
+#include "engine/tween/Tween.h"
 
 namespace game {
 

@@ -4,9 +4,9 @@
 #include <algorithm>
 #include <vector>
 
-#include "engine/BoxCollider.h"
 #include "engine/Engine.h"
-#include "engine/Physics.h"
+#include "engine/physics/BoxCollider.h"
+#include "engine/physics/Physics.h"
 #include "game/core/MainScript.h"
 #include "game/placement/Interactable.h"
 #include "game/placement/ItemMover.h"

@@ -2,11 +2,11 @@
 
 #include <algorithm>
 
-#include "engine/Animator.h"
 #include "engine/Engine.h"
-#include "engine/Fields.h"
-#include "engine/Physics.h"
-#include "engine/SpriteRenderer.h"
+#include "engine/anim/Animator.h"
+#include "engine/data/Fields.h"
+#include "engine/physics/Physics.h"
+#include "engine/render/SpriteRenderer.h"
 #include "game/core/CameraController.h"
 #include "game/core/GameManager.h"
 #include "game/core/MainScript.h"

@@ -4,12 +4,12 @@
 // logic. Its statics are the game's shared drag state.
 #pragma once
 
-#include "engine/Behaviour.h"
-#include "engine/Camera.h"
-#include "engine/LayerMask.h"
-#include "engine/Math.h"
-#include "engine/Ref.h"
-#include "engine/Routines.h"
+#include "engine/core/Behaviour.h"
+#include "engine/core/Math.h"
+#include "engine/core/Ref.h"
+#include "engine/core/Routines.h"
+#include "engine/physics/LayerMask.h"
+#include "engine/render/Camera.h"
 
 namespace game {
 

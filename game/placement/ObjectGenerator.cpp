@@ -1,8 +1,8 @@
 #include "game/placement/ObjectGenerator.h"
 
-#include "engine/Camera.h"
 #include "engine/Engine.h"
-#include "engine/Fields.h"
+#include "engine/data/Fields.h"
+#include "engine/render/Camera.h"
 #include "game/core/CameraController.h"
 #include "game/core/GameManager.h"
 #include "game/core/SoundManager.h"

@@ -12,9 +12,9 @@
 
 #include <vector>
 
-#include "engine/Assets.h"
-#include "engine/Behaviour.h"
-#include "engine/Ref.h"
+#include "engine/assets/Assets.h"
+#include "engine/core/Behaviour.h"
+#include "engine/core/Ref.h"
 
 namespace game {
 

@@ -1,7 +1,7 @@
 #include "game/placement/PlacingObjectData.h"
 
 #include "engine/Engine.h"
-#include "engine/Fields.h"
+#include "engine/data/Fields.h"
 #include "game/placement/Interactable.h"
 
 namespace game {

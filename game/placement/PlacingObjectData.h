@@ -10,14 +10,14 @@
 #include <string>
 #include <vector>
 
-#include "engine/Animator.h"
-#include "engine/Assets.h"
-#include "engine/AudioSource.h"
-#include "engine/Behaviour.h"
-#include "engine/Collider.h"
-#include "engine/Event.h"
-#include "engine/Ref.h"
-#include "engine/SpriteRenderer.h"
+#include "engine/anim/Animator.h"
+#include "engine/assets/Assets.h"
+#include "engine/audio/AudioSource.h"
+#include "engine/core/Behaviour.h"
+#include "engine/core/Event.h"
+#include "engine/core/Ref.h"
+#include "engine/physics/Collider.h"
+#include "engine/render/SpriteRenderer.h"
 
 namespace game {
 

@@ -1,6 +1,6 @@
 #include "game/props/LineDraw.h"
 
-#include "engine/Fields.h"
+#include "engine/data/Fields.h"
 
 namespace game {
 

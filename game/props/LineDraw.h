@@ -2,9 +2,9 @@
 // when first active; vertex 1 follows `EndingPoint` every frame.
 #pragma once
 
-#include "engine/Behaviour.h"
-#include "engine/LineRenderer.h"
-#include "engine/Ref.h"
+#include "engine/core/Behaviour.h"
+#include "engine/core/Ref.h"
+#include "engine/render/LineRenderer.h"
 
 namespace game {
 

@@ -6,9 +6,9 @@
 
 #include <vector>
 
-#include "engine/Behaviour.h"
-#include "engine/LineRenderer.h"
-#include "engine/Ref.h"
+#include "engine/core/Behaviour.h"
+#include "engine/core/Ref.h"
+#include "engine/render/LineRenderer.h"
 
 namespace game {
 

@@ -7,9 +7,9 @@
 
 #include <memory>
 
-#include "engine/Camera.h"
 #include "engine/Engine.h"
-#include "engine/SpriteRenderer.h"
+#include "engine/render/Camera.h"
+#include "engine/render/SpriteRenderer.h"
 #include "game/core/CameraController.h"
 #include "game/core/GameManager.h"
 #include "game/core/MainScript.h"

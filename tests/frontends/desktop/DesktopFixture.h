@@ -10,8 +10,8 @@
 #include <memory>
 #include <string>
 
-#include "engine/Camera.h"
 #include "engine/Engine.h"
+#include "engine/render/Camera.h"
 #include "frontends/desktop/DesktopGame.h"
 
 namespace desktop::testing {

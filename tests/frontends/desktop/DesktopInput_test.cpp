@@ -1,7 +1,7 @@
 // The desktop game's input path: SDL mouse, touch and key events become the engine's first
 // touch, pointer and back key, in screen pixels from the lower-left corner; a scripted drag
 // through synthetic SDL mouse events moves an object of the sandbox room.
-#include "engine/SpriteRenderer.h"
+#include "engine/render/SpriteRenderer.h"
 #include "frontends/desktop/DesktopFixture.h"
 #include "frontends/desktop/SdlInput.h"
 

@@ -6,7 +6,7 @@
 #include <cstring>
 #include <set>
 
-#include "engine/SpriteRenderer.h"
+#include "engine/render/SpriteRenderer.h"
 #include "frontends/desktop/DesktopFixture.h"
 #include "frontends/desktop/DrawListRenderer.h"
 

@@ -7,8 +7,8 @@
 
 #include <memory>
 
-#include "engine/AudioSource.h"
 #include "engine/Engine.h"
+#include "engine/audio/AudioSource.h"
 #include "frontends/desktop/DesktopFixture.h"
 
 namespace desktop {

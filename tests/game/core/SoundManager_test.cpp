@@ -1,7 +1,7 @@
 #include "game/core/SoundManager.h"
 
 #include "GameFixture.h"
-#include "engine/AudioMixer.h"
+#include "engine/audio/AudioMixer.h"
 
 namespace {
 

@@ -1,7 +1,7 @@
 #include "game/core/TouchController.h"
 
 #include "GameFixture.h"
-#include "engine/BoxCollider.h"
+#include "engine/physics/BoxCollider.h"
 #include "game/core/ActionHandler.h"
 
 namespace {

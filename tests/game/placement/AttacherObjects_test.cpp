@@ -1,8 +1,8 @@
 #include "game/placement/AttacherObjects.h"
 
 #include "GameFixture.h"
-#include "engine/BoxCollider.h"
-#include "engine/LineRenderer.h"
+#include "engine/physics/BoxCollider.h"
+#include "engine/render/LineRenderer.h"
 #include "game/GameTypes.h"
 #include "game/placement/PlacingObjectData.h"
 #include "game/props/ThreadRenderer.h"

@@ -5,7 +5,7 @@
 #pragma once
 
 #include "GameFixture.h"
-#include "engine/BoxCollider.h"
+#include "engine/physics/BoxCollider.h"
 #include "game/placement/Interactable.h"
 #include "game/placement/ItemMover.h"
 

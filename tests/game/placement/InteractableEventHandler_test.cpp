@@ -1,7 +1,7 @@
 #include "game/placement/InteractableEventHandler.h"
 
 #include "DragFixture.h"
-#include "engine/ParticleEffect.h"
+#include "engine/render/ParticleEffect.h"
 
 namespace {
 

@@ -1,7 +1,7 @@
 #include "game/placement/ObjectGenerator.h"
 
 #include "DragFixture.h"
-#include "engine/AudioMixer.h"
+#include "engine/audio/AudioMixer.h"
 #include "game/placement/PlacingObjectData.h"
 
 namespace {

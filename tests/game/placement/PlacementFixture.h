@@ -10,8 +10,8 @@
 #include <vector>
 
 #include "DragFixture.h"
-#include "engine/Animator.h"
-#include "engine/AudioMixer.h"
+#include "engine/anim/Animator.h"
+#include "engine/audio/AudioMixer.h"
 #include "game/core/SoundManager.h"
 #include "game/placement/PlacingObjectData.h"
 

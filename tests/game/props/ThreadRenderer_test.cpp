@@ -1,7 +1,7 @@
 #include "game/props/ThreadRenderer.h"
 
 #include "GameFixture.h"
-#include "engine/LineRenderer.h"
+#include "engine/render/LineRenderer.h"
 #include "game/props/LineDraw.h"
 
 namespace {

@@ -1,0 +1,65 @@
+#include "engine/audio/AudioSource.h"
+
+#include <algorithm>
+
+#include "engine/Engine.h"
+#include "engine/audio/AudioMixer.h"
+#include "engine/data/Fields.h"
+
+namespace eng {
+
+void AudioSource::play() {
+    if (!clip) {
+        engine().log().write("AudioSource: " + gameObject().path() + " has no clip to play");
+        return;
+    }
+    AudioMixer& mixer = engine().audio();
+    // Restarting ends only the source's own voice; its one-shots ring on.
+    mixer.stop(id(), false);
+    mixer.start(id(), *clip, volume, loop, false);
+}
+
+void AudioSource::stop() {
+    engine().audio().stop(id());
+}
+
+bool AudioSource::isPlaying() const {
+    return engine().audio().sourceVoice(id()) != nullptr;
+}
+
+void AudioSource::playOneShot(const AudioClip* c, float volumeScale) {
+    if (!c) {
+        engine().log().write("AudioSource: " + gameObject().path() + " has no clip for a one-shot");
+        return;
+    }
+    engine().audio().start(id(), *c, std::clamp(volume, 0.0f, 1.0f) * volumeScale, false, true);
+}
+
+AudioSource& AudioSource::addSilent(GameObject& object, bool loop, float volume) {
+    object.engine().beginBatch();
+    auto& source = object.addComponent<AudioSource>();
+    source.playOnAwake = false;
+    source.loop = loop;
+    source.volume = volume;
+    object.engine().endBatch();
+    return source;
+}
+
+void AudioSource::onEnable() {
+    if (awoken_) return;
+    awoken_ = true;
+    if (playOnAwake && clip) play();
+}
+
+void AudioSource::onDisable() {
+    stop();
+}
+
+void AudioSource::declareFields(FieldVisitor& f) {
+    f("clip", clip);
+    f("volume", volume);
+    f("loop", loop);
+    f("playOnAwake", playOnAwake);
+}
+
+}  // namespace eng

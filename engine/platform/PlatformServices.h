@@ -1,0 +1,166 @@
+// Platform services: what the game asks of the device it runs on (adverts, the rate prompt,
+// vibration, the network, the browser, quitting, screen sleep, multi-touch, web requests).
+//
+// One interface; the engine holds the current implementation (Engine::platform()). By default
+// that is a RecordingServices, so headless runs and tests need no setup; front ends install
+// their own with Engine::setPlatform (the desktop one is frontends/common/DesktopServices.h).
+//
+// Asynchronous answers (web requests, the rate prompt's answer) are delivered by poll(), which
+// the engine calls once a frame at the start of step(), on the main thread. A callback never
+// runs on another thread and never inside the call that started the request: at the earliest on
+// the next poll. A callback given an owner runs as a handler of that owner (a missing reference
+// ends it with one log line) and is dropped silently if the owner is destroyed before it is due;
+// with an empty owner it always runs.
+#pragma once
+
+#include <functional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/assets/Texture.h"
+#include "engine/core/Ids.h"
+
+namespace eng {
+
+class Log;
+
+enum class Reachability { None, Carrier, LocalNetwork };
+enum class RateAnswer { Send, NotNow, Never };
+enum class SleepTimeout { Never, System };
+
+const char* toString(Reachability r);
+const char* toString(RateAnswer a);
+const char* toString(SleepTimeout t);
+
+// The answer to a text request. A 2xx answer is a success; anything else carries an error.
+struct WebText {
+    int status = 0;     // HTTP status; 0 when no answer arrived (refused, unreachable, timeout)
+    std::string text;   // the body as received
+    std::string error;  // empty on success, else one plain line saying what went wrong
+    bool ok() const { return error.empty(); }
+};
+
+// The answer to a picture request: the decoded pixels, or an error (also for a picture that
+// does not decode).
+struct WebPicture {
+    int status = 0;
+    Picture picture;
+    std::string error;
+    bool ok() const { return error.empty(); }
+};
+
+// Addresses the game may open: http://, https:// and store links (market://), with something
+// after the scheme and no spaces or control characters. Every other scheme (file:, javascript:,
+// intent:, a bare word) is refused. The address is always passed on as one piece of data, never
+// read by a shell, so other characters need no filtering.
+bool isOpenableAddress(std::string_view address);
+// The addresses web requests fetch: the http and https ones among the openable.
+bool isWebAddress(std::string_view address);
+
+class PlatformServices {
+  public:
+    using TextCallback = std::function<void(const WebText&)>;
+    using PictureCallback = std::function<void(const WebPicture&)>;
+    using AnswerCallback = std::function<void(RateAnswer)>;
+    using LockCallback = std::function<void(bool locked)>;
+
+    // The log must outlive the services (the engine's own log does).
+    explicit PlatformServices(Log& log) : log_(log) {}
+    virtual ~PlatformServices() = default;
+    PlatformServices(const PlatformServices&) = delete;
+    PlatformServices& operator=(const PlatformServices&) = delete;
+
+    // --- Adverts ------------------------------------------------------------------------
+    // appId comes from the game's settings.
+    virtual void initialiseAdverts(std::string_view appId) = 0;
+    virtual void showBanner() = 0;
+    virtual void hideBanner() = 0;
+    virtual void showInterstitial() = 0;
+    virtual void loadAppOpenAdvert() = 0;
+    virtual void showAppOpenAdvert() = 0;
+    virtual bool appOpenAdvertLoaded() const = 0;
+
+    // --- Rate prompt --------------------------------------------------------------------
+    // Counts one custom event towards the prompt's own timing.
+    virtual void countRateEvent(std::string_view name) = 0;
+    // Shows the small prompt (send / not now / never). The UI lock handler is called with true
+    // before this returns. The answer arrives through a later poll: the lock handler with false,
+    // then onAnswer (unless its owner is gone). While a prompt is up, or its answer is on the
+    // way, another show is refused with a log line and its callback never runs.
+    virtual void showRatePrompt(ComponentId owner, AnswerCallback onAnswer) = 0;
+    // The user's answer to the prompt on screen, delivered on the next poll. Front ends (and
+    // scripted doubles) call it. Without a prompt up it logs one line and does nothing.
+    void answerRatePrompt(RateAnswer answer) { queueRateAnswer(answer, 1); }
+    bool ratePromptShown() const { return prompt_ == PromptState::Shown; }
+    // The game's popup lock: called with true when the prompt shows and false when it is
+    // answered, on the main thread. It runs as a handler of `owner` and stops being called once
+    // the owner is destroyed (an empty owner: always called). One handler at a time.
+    void setUiLockHandler(ComponentId owner, LockCallback handler) {
+        lockOwner_ = owner;
+        lockHandler_ = std::move(handler);
+    }
+
+    // --- Device -------------------------------------------------------------------------
+    virtual void vibrate() = 0;
+    virtual Reachability reachability() = 0;
+    // Opens the address in the system's browser or store. Anything isOpenableAddress refuses
+    // gives false and one log line naming it.
+    virtual bool openAddress(std::string_view address) = 0;
+    // Asks the program to end; the front end reads quitRequested() and stops its loop.
+    virtual void quit() = 0;
+    virtual bool quitRequested() const = 0;
+    virtual void setSleepTimeout(SleepTimeout timeout) = 0;
+    // Off: the device reports only the first finger. Implementations also apply it to the
+    // current engine's Input, so injected input follows the same rule.
+    virtual void setMultiTouch(bool on) = 0;
+
+    // --- Web ----------------------------------------------------------------------------
+    // Asynchronous GET requests; `done` runs exactly once, on a later poll, unless its owner is
+    // destroyed first (then never). Only http and https addresses are fetched.
+    virtual void getText(std::string url, ComponentId owner, TextCallback done) = 0;
+    virtual void getPicture(std::string url, ComponentId owner, PictureCallback done) = 0;
+
+    // Advances asynchronous work, then runs every callback that is due, in the order they were
+    // queued. Callbacks queued while it runs wait for the next poll.
+    void poll();
+
+  protected:
+    // The implementation's own asynchronous work (network transfers), run first by poll().
+    virtual void pollWork() {}
+
+    // Queues fn for the `polls`-th poll from now (1: the next one; less counts as 1).
+    void post(ComponentId owner, std::function<void()> fn, int polls = 1);
+    // Opens the prompt and raises the UI lock; false (and a log line) if one is already up.
+    bool beginRatePrompt(ComponentId owner, AnswerCallback onAnswer);
+    void queueRateAnswer(RateAnswer answer, int polls);
+    // isOpenableAddress, logging the refusal.
+    bool checkAddress(std::string_view address);
+    // Applies the multi-touch switch to the current engine's Input.
+    static void applyMultiTouch(bool on);
+    // True when an owner was given and it is destroyed (or there is no engine to run it in).
+    static bool ownerGone(ComponentId owner);
+    Log& log() const { return log_; }
+
+  private:
+    enum class PromptState { Hidden, Shown, Answered };
+    struct Pending {
+        ComponentId owner;
+        std::function<void()> fn;
+        int polls = 1;
+    };
+
+    void run(ComponentId owner, const std::function<void()>& fn);
+    void raiseLock(bool locked);
+    void finishRatePrompt(RateAnswer answer);
+
+    Log& log_;
+    std::vector<Pending> pending_;
+    PromptState prompt_ = PromptState::Hidden;
+    ComponentId promptOwner_;
+    AnswerCallback promptCallback_;
+    ComponentId lockOwner_;
+    LockCallback lockHandler_;
+};
+
+}  // namespace eng

@@ -1,0 +1,135 @@
+#include "engine/platform/Preferences.h"
+
+#include <cerrno>
+#include <charconv>
+#include <cstdio>
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+#include <unistd.h>
+
+#include "engine/core/Log.h"
+
+namespace eng {
+
+namespace {
+constexpr const char* kHeader = "prefs 1";
+}
+
+void Preferences::open(std::string path) {
+    path_ = std::move(path);
+    values_.clear();
+    if (!path_.empty()) load();
+}
+
+bool Preferences::validKey(const std::string& key) {
+    return !key.empty() && key.find_first_of("=\n\r") == std::string::npos;
+}
+
+int Preferences::getInt(const std::string& key, int fallback) const {
+    auto it = values_.find(key);
+    return it == values_.end() ? fallback : it->second;
+}
+
+void Preferences::setInt(const std::string& key, int value) {
+    if (!validKey(key)) {
+        log_.write("Preferences: refused key \"" + key + "\" (empty, or holds '=' or a newline)");
+        return;
+    }
+    auto it = values_.find(key);
+    if (it != values_.end() && it->second == value) return;
+    values_[key] = value;
+    save();
+}
+
+void Preferences::deleteKey(const std::string& key) {
+    if (values_.erase(key)) save();
+}
+
+void Preferences::deleteAll() {
+    values_.clear();
+    save();
+}
+
+void Preferences::load() {
+    // No file is the normal first run; a file that is there but cannot be read is worth a line
+    // (a directory opens as a stream but reads as empty, so it is asked about first).
+    std::error_code ec;
+    if (std::filesystem::is_directory(path_, ec)) {
+        log_.write("Preferences: could not read " + path_ + ": " + std::strerror(EISDIR));
+        return;
+    }
+    errno = 0;
+    std::ifstream in(path_, std::ios::binary);
+    if (!in) {
+        if (errno != ENOENT)
+            log_.write("Preferences: could not read " + path_ + ": " + std::strerror(errno));
+        return;
+    }
+    std::stringstream buf;
+    buf << in.rdbuf();
+    const std::string text = buf.str();
+
+    int lineNo = 0, skipped = 0, firstBad = 0;
+    size_t pos = 0;
+    while (pos < text.size()) {
+        size_t end = text.find('\n', pos);
+        ++lineNo;
+        // A last line without its newline was cut short by a crash mid-write: not trusted.
+        const bool complete = end != std::string::npos;
+        std::string line = text.substr(pos, complete ? end - pos : std::string::npos);
+        pos = complete ? end + 1 : text.size();
+        if (lineNo == 1 && complete && line == kHeader) continue;
+        bool ok = complete;
+        int value = 0;
+        size_t eq = line.find('=');
+        if (ok) {
+            ok = eq != std::string::npos && eq > 0;
+            if (ok) {
+                const char* b = line.data() + eq + 1;
+                const char* e = line.data() + line.size();
+                auto [p, ec] = std::from_chars(b, e, value);
+                ok = ec == std::errc() && p == e && b != e;
+            }
+        }
+        if (!ok) {
+            if (skipped++ == 0) firstBad = lineNo;
+            continue;
+        }
+        values_[line.substr(0, eq)] = value;
+    }
+    if (skipped > 0)
+        log_.write("Preferences: " + path_ + ":" + std::to_string(firstBad) +
+                   ": damaged; skipped " + std::to_string(skipped) + " line(s), kept " +
+                   std::to_string(values_.size()) + " value(s)");
+}
+
+bool Preferences::save() {
+    if (path_.empty()) return true;
+    std::string text = std::string(kHeader) + "\n";
+    for (auto& [k, v] : values_) text += k + "=" + std::to_string(v) + "\n";
+
+    namespace fs = std::filesystem;
+    std::error_code ec;
+    fs::path target(path_);
+    if (target.has_parent_path()) fs::create_directories(target.parent_path(), ec);
+    const std::string tmp = path_ + ".tmp";
+    std::FILE* f = std::fopen(tmp.c_str(), "wb");
+    bool ok = f && std::fwrite(text.data(), 1, text.size(), f) == text.size();
+    ok = f && std::fflush(f) == 0 && ::fsync(fileno(f)) == 0 && ok;
+    if (f) ok = std::fclose(f) == 0 && ok;
+    if (ok) {
+        fs::rename(tmp, target, ec);
+        ok = !ec;
+    }
+    if (!ok) {
+        log_.write("Preferences: could not write " + path_ + ": " + std::strerror(errno) +
+                   "; the stored file is unchanged");
+        fs::remove(tmp, ec);
+    }
+    return ok;
+}
+
+}  // namespace eng

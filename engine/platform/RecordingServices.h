@@ -1,0 +1,122 @@
+// The recording double of PlatformServices: the engine's default, and what tests script.
+//
+// It does nothing a device would do. It records every call in order (name and arguments,
+// read as structs or as lines like `openAddress(https://example.com)`), and answers from a
+// script: reachability, web answers by URL, rate-prompt answers, whether app-open adverts
+// load. Asynchronous answers arrive through poll() like a real implementation's: at the
+// earliest on the next poll, never inside the call that asked.
+#pragma once
+
+#include <deque>
+#include <map>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/platform/PlatformServices.h"
+
+namespace eng {
+
+class RecordingServices : public PlatformServices {
+  public:
+    struct Call {
+        std::string name;
+        std::vector<std::string> args;
+        // "name(arg1, arg2)"
+        std::string line() const;
+        friend bool operator==(const Call&, const Call&) = default;
+    };
+
+    explicit RecordingServices(Log& log) : PlatformServices(log) {}
+
+    // --- What was asked -----------------------------------------------------------------
+    const std::vector<Call>& calls() const { return calls_; }
+    std::vector<std::string> lines() const;
+    size_t count(std::string_view name) const;
+    void clearCalls() { calls_.clear(); }
+    // Addresses that passed the filter, in order.
+    const std::vector<std::string>& openedAddresses() const { return opened_; }
+    bool bannerShown() const { return banner_; }
+    SleepTimeout sleepTimeout() const { return sleep_; }
+    bool multiTouch() const { return multiTouch_; }
+
+    // --- Script -------------------------------------------------------------------------
+    void setReachability(Reachability r) { reachability_ = r; }
+    // Answers for every later request to `url` (until scripted again), due `afterPolls` polls
+    // after the request. A URL with no script fails on the next poll with status 0.
+    void answerText(std::string url, std::string text, int afterPolls = 1);
+    void answerPicture(std::string url, Picture picture, int afterPolls = 1);
+    void answerFailure(std::string url, std::string error, int status = 0, int afterPolls = 1);
+    // Answers for the next prompts shown, one each, in order, due `afterPolls` polls after the
+    // show. Without one a prompt stays up until answerRatePrompt.
+    void scriptRateAnswer(RateAnswer answer, int afterPolls = 1);
+    // Whether loadAppOpenAdvert succeeds (on the next poll); true unless told.
+    void setAppOpenAdvertAvailable(bool available) { appOpenAvailable_ = available; }
+
+    // --- PlatformServices ---------------------------------------------------------------
+    void initialiseAdverts(std::string_view appId) override;
+    void showBanner() override;
+    void hideBanner() override;
+    void showInterstitial() override;
+    void loadAppOpenAdvert() override;
+    void showAppOpenAdvert() override;
+    bool appOpenAdvertLoaded() const override { return appOpenLoaded_; }
+    void countRateEvent(std::string_view name) override;
+    void showRatePrompt(ComponentId owner, AnswerCallback onAnswer) override;
+    void vibrate() override;
+    Reachability reachability() override;
+    bool openAddress(std::string_view address) override;
+    void quit() override;
+    bool quitRequested() const override { return quit_; }
+    void setSleepTimeout(SleepTimeout timeout) override;
+    void setMultiTouch(bool on) override;
+    void getText(std::string url, ComponentId owner, TextCallback done) override;
+    void getPicture(std::string url, ComponentId owner, PictureCallback done) override;
+
+  private:
+    struct WebAnswer {
+        enum class Kind { Text, Picture, Failure } kind = Kind::Failure;
+        std::string text;  // the body, or the failure's error
+        Picture picture;
+        int status = 0;
+        int polls = 1;
+    };
+    struct RateScript {
+        RateAnswer answer;
+        int polls;
+    };
+
+    void record(std::string name, std::vector<std::string> args = {});
+    const WebAnswer* scripted(const std::string& url) const;
+    // The scripted answer to a request, filling in its status, delay and, when there is none
+    // (not a web address, nothing scripted), its error.
+    template <typename Result>
+    const WebAnswer* answerFor(const std::string& url, Result& result, int& polls) const {
+        if (!isWebAddress(url)) {
+            result.error = "not an http or https address: " + url;
+            return nullptr;
+        }
+        const WebAnswer* a = scripted(url);
+        if (!a) {
+            result.error = "no answer scripted for " + url;
+            return nullptr;
+        }
+        polls = a->polls;
+        result.status = a->status;
+        return a;
+    }
+
+    std::vector<Call> calls_;
+    std::vector<std::string> opened_;
+    std::map<std::string, WebAnswer, std::less<>> web_;
+    std::deque<RateScript> rateAnswers_;
+    Reachability reachability_ = Reachability::LocalNetwork;
+    SleepTimeout sleep_ = SleepTimeout::System;
+    bool banner_ = false;
+    bool multiTouch_ = true;
+    bool appOpenAvailable_ = true;
+    bool appOpenLoaded_ = false;
+    bool quit_ = false;
+};
+
+}  // namespace eng

@@ -1,0 +1,41 @@
+#include "engine/render/Camera.h"
+
+#include "engine/Engine.h"
+#include "engine/data/Fields.h"
+
+namespace eng {
+
+float Camera::halfWidth() const {
+    return orthographicSize * engine().screen().aspect();
+}
+
+Vec3 Camera::screenToWorldPoint(Vec3 s) const {
+    const Screen& screen = engine().screen();
+    float nx = screen.width > 0 ? s.x / screen.width * 2 - 1 : 0;
+    float ny = screen.height > 0 ? s.y / screen.height * 2 - 1 : 0;
+    Vec3 local{nx * halfWidth(), ny * orthographicSize, s.z};
+    const Transform& t = transform();
+    return t.position() + t.rotation() * local;
+}
+
+Vec3 Camera::worldToScreenPoint(Vec3 w) const {
+    const Screen& screen = engine().screen();
+    const Transform& t = transform();
+    Vec3 local = t.rotation().inverse() * (w - t.position());
+    float hw = halfWidth(), hh = orthographicSize;
+    return {hw != 0 ? (local.x / hw + 1) * 0.5f * screen.width : 0,
+            hh != 0 ? (local.y / hh + 1) * 0.5f * screen.height : 0, local.z};
+}
+
+Camera* Camera::main(Engine& engine) {
+    for (GameObject* o : engine.findAllWithTag("MainCamera"))
+        if (Camera* c = o->getComponent<Camera>(); c && c->isActiveAndEnabled()) return c;
+    return nullptr;
+}
+
+void Camera::declareFields(FieldVisitor& f) {
+    f("orthographicSize", orthographicSize);
+    f("backgroundColor", backgroundColor);
+}
+
+}  // namespace eng

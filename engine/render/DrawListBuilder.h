@@ -1,0 +1,19 @@
+// Fills a frame's draw list from the scene: the view of the main camera, then every sprite
+// renderer (active, enabled, with a sprite), every line renderer with two points or more and
+// every particle of every playing particle effect, back to front by sorting layer, then sorting
+// order, then scene order (later in front; an effect's particles oldest first).
+//
+// The list is cleared first and its vectors keep their capacity, so rebuilding a list of steady
+// size each frame allocates nothing. World items only: UI items are added after this by the UI.
+// Without a main camera the view is a default camera's at the origin.
+#pragma once
+
+#include "engine/render/DrawList.h"
+
+namespace eng {
+
+class Engine;
+
+void buildDrawList(Engine& engine, DrawList& list);
+
+}  // namespace eng

@@ -1,0 +1,94 @@
+#include "engine/scene/Templates.h"
+
+#include "engine/Engine.h"
+#include "engine/data/SceneError.h"
+#include "engine/scene/SceneBuilder.h"
+#include "engine/scene/SceneLoader.h"
+#include "engine/scene/SceneWriter.h"
+
+namespace eng {
+
+using nlohmann::json;
+
+namespace {
+
+class DocumentIds final : public RefResolver {
+  public:
+    explicit DocumentIds(const SceneDocument& d) : doc_(d) {}
+    std::optional<RefTarget> resolve(std::string_view id) const override {
+        auto it = doc_.ids.find(id);
+        if (it == doc_.ids.end()) return std::nullopt;
+        return it->second;
+    }
+
+  private:
+    const SceneDocument& doc_;
+};
+
+// Builds one tree in a batch of its own; the handlers run when the batch closes.
+GameObject* buildCopy(Engine& engine, SceneBuilder& builder, const json& tree, Transform* parent,
+                      const char* pathPrefix, const std::string& what, const GameObject* original) {
+    engine.beginBatch();
+    ObjectId root;
+    try {
+        root = builder.createTree(tree, parent, pathPrefix).id();
+        builder.applyFields();
+    } catch (const SceneError& e) {
+        builder.discard();
+        engine.endBatch();
+        engine.log().write("Instantiate: cannot copy " + what + ": " + e.what());
+        return nullptr;
+    }
+    if (original) {
+        // Written Euler angles are rounded; a copy takes the exact turns.
+        auto copyTurns = [&](auto& self, const GameObject& from, GameObject& to) -> void {
+            to.transform().setLocalRotation(from.transform().localRotation());
+            int k = 0;
+            for (int i = 0; i < from.transform().childCount(); ++i) {
+                Transform* c = from.transform().child(i);
+                if (!c || c->gameObject().isDestroying()) continue;
+                if (Transform* d = to.transform().child(k++))
+                    self(self, c->gameObject(), d->gameObject());
+            }
+        };
+        copyTurns(copyTurns, *original, *engine.object(root));
+    }
+    engine.endBatch();
+    return engine.object(root);
+}
+
+}  // namespace
+
+GameObject* instantiate(const GameObject& original, Transform* parent) {
+    Engine& engine = original.engine();
+    if (original.isDestroying()) {
+        engine.log().write("Instantiate: " + original.path() + " is being destroyed");
+        return nullptr;
+    }
+    // The writer only reads, but declareFields takes the object as it is.
+    GameObject& source = const_cast<GameObject&>(original);
+    json trees = SceneWriter(engine, SceneWriter::Mode::Copy).write({&source});
+    HandleResolver handles;
+    SceneBuilder builder(engine, "(copy of " + original.path() + ")", &handles);
+    return buildCopy(engine, builder, trees.at(0), parent, "", original.path(), &original);
+}
+
+GameObject* instantiateTemplate(Engine& engine, const SceneDocument& scene,
+                                std::string_view templateName, Transform* parent) {
+    const json* tree = scene.findTemplate(templateName);
+    if (!tree) {
+        engine.log().write("Instantiate: no template \"" + std::string(templateName) + "\" in " +
+                           scene.file);
+        return nullptr;
+    }
+    DocumentIds ids(scene);
+    SceneBuilder builder(engine, scene.file, &ids);
+    return buildCopy(engine, builder, *tree, parent, "templates/",
+                     "template \"" + std::string(templateName) + "\"", nullptr);
+}
+
+GameObject* instantiate(Engine& engine, std::string_view templateName, Transform* parent) {
+    return engine.scenes().instantiate(templateName, parent);
+}
+
+}  // namespace eng

@@ -1,0 +1,386 @@
+// The platform services as the game sees them through engine.platform(): the recording double,
+// the delivery rules every implementation shares (later poll, owner checks, the rate prompt's
+// UI lock), the address filter and sprites made from pixels.
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <stdexcept>
+
+#include "engine/Engine.h"
+#include "engine/platform/RecordingServices.h"
+
+namespace {
+
+using eng::ComponentId;
+using eng::RateAnswer;
+using eng::RecordingServices;
+
+class Asker : public eng::Component {};
+
+struct Fixture : ::testing::Test {
+    eng::Engine engine{eng::EngineConfig::quiet()};
+    RecordingServices& services = dynamic_cast<RecordingServices&>(engine.platform());
+
+    ComponentId makeOwner(const char* name = "Asker") {
+        return engine.createObject(name).addComponent<Asker>().id();
+    }
+    void frame() { engine.step(1.0 / 60); }
+};
+
+using PlatformDouble = Fixture;
+using PlatformDelivery = Fixture;
+using RatePrompt = Fixture;
+
+eng::Picture solid(int w, int h, uint8_t red) {
+    eng::Picture p;
+    p.width = w;
+    p.height = h;
+    for (int i = 0; i < w * h; ++i) p.rgba.insert(p.rgba.end(), {red, 0, 0, 255});
+    return p;
+}
+
+// --- The double --------------------------------------------------------------------------
+
+TEST_F(PlatformDouble, RecordsEveryCallInOrderWithItsArguments) {
+    auto& p = engine.platform();
+    p.initialiseAdverts("app-42");
+    p.showBanner();
+    p.countRateEvent("level_done");
+    p.openAddress("market://details?id=com.example.rooms");
+    p.setSleepTimeout(eng::SleepTimeout::Never);
+    p.getText("https://example.com/news", {}, [](const eng::WebText&) {});
+    p.hideBanner();
+    p.vibrate();
+    p.quit();
+
+    const std::vector<std::string> expected{
+        "initialiseAdverts(app-42)",
+        "showBanner()",
+        "countRateEvent(level_done)",
+        "openAddress(market://details?id=com.example.rooms)",
+        "setSleepTimeout(never)",
+        "getText(https://example.com/news)",
+        "hideBanner()",
+        "vibrate()",
+        "quit()",
+    };
+    EXPECT_EQ(services.lines(), expected);
+    EXPECT_EQ(services.calls()[2], (RecordingServices::Call{"countRateEvent", {"level_done"}}));
+    EXPECT_FALSE(services.bannerShown());
+    EXPECT_EQ(services.sleepTimeout(), eng::SleepTimeout::Never);
+    EXPECT_TRUE(services.quitRequested());
+}
+
+TEST_F(PlatformDouble, ReachabilityFollowsTheScript) {
+    EXPECT_EQ(engine.platform().reachability(), eng::Reachability::LocalNetwork);
+    for (auto r : {eng::Reachability::None, eng::Reachability::Carrier}) {
+        services.setReachability(r);
+        EXPECT_EQ(engine.platform().reachability(), r);
+    }
+}
+
+TEST_F(PlatformDouble, AppOpenAdvertIsLoadedFromTheNextPollUntilShown) {
+    auto& p = engine.platform();
+    p.loadAppOpenAdvert();
+    EXPECT_FALSE(p.appOpenAdvertLoaded());
+    frame();
+    EXPECT_TRUE(p.appOpenAdvertLoaded());
+    p.showAppOpenAdvert();
+    EXPECT_FALSE(p.appOpenAdvertLoaded());
+
+    services.setAppOpenAdvertAvailable(false);
+    p.loadAppOpenAdvert();
+    frame();
+    EXPECT_FALSE(p.appOpenAdvertLoaded());
+}
+
+TEST_F(PlatformDouble, MultiTouchSwitchReachesTheEngineInput) {
+    engine.platform().setMultiTouch(false);
+    EXPECT_FALSE(engine.input().multiTouch());
+    engine.platform().setMultiTouch(true);
+    EXPECT_TRUE(engine.input().multiTouch());
+}
+
+TEST_F(PlatformDouble, InstallingNullRestoresAFreshDouble) {
+    engine.platform().vibrate();
+    auto& restored = dynamic_cast<RecordingServices&>(engine.setPlatform(nullptr));
+    EXPECT_TRUE(restored.calls().empty());
+    EXPECT_EQ(&restored, &engine.platform());
+}
+
+// --- Web answers -------------------------------------------------------------------------
+
+TEST_F(PlatformDelivery, WebAnswerArrivesOnALaterPollNeverDuringTheRequest) {
+    services.answerText("https://example.com/a", "hello");
+    services.answerText("https://example.com/slow", "late", 3);
+    std::vector<std::string> got;
+    auto& p = engine.platform();
+    p.getText("https://example.com/a", {}, [&](const eng::WebText& r) { got.push_back(r.text); });
+    p.getText("https://example.com/slow", {},
+              [&](const eng::WebText& r) { got.push_back(r.text); });
+    EXPECT_TRUE(got.empty()) << "answered inside the request call";
+
+    frame();
+    EXPECT_EQ(got, std::vector<std::string>{"hello"});
+    frame();
+    EXPECT_EQ(got.size(), 1u);
+    frame();
+    EXPECT_EQ(got, (std::vector<std::string>{"hello", "late"}));
+    frame();
+    EXPECT_EQ(got.size(), 2u) << "delivered twice";
+}
+
+TEST_F(PlatformDelivery, RequestStartedInsideACallbackWaitsForTheNextPoll) {
+    services.answerText("https://example.com/a", "a");
+    int answers = 0;
+    auto& p = engine.platform();
+    p.getText("https://example.com/a", {}, [&](const eng::WebText&) {
+        ++answers;
+        p.getText("https://example.com/a", {}, [&](const eng::WebText&) { ++answers; });
+    });
+    frame();
+    EXPECT_EQ(answers, 1);
+    frame();
+    EXPECT_EQ(answers, 2);
+}
+
+TEST_F(PlatformDelivery, RequestOfADestroyedOwnerDeliversNothing) {
+    services.answerText("https://example.com/a", "a", 2);
+    const ComponentId doomed = makeOwner("Doomed");
+    const ComponentId kept = makeOwner("Kept");
+    std::vector<std::string> got;
+    auto& p = engine.platform();
+    p.getText("https://example.com/a", doomed,
+              [&](const eng::WebText&) { got.push_back("doomed"); });
+    p.getText("https://example.com/a", kept, [&](const eng::WebText&) { got.push_back("kept"); });
+    p.getPicture("https://example.com/a", doomed,
+                 [&](const eng::WebPicture&) { got.push_back("doomed picture"); });
+    frame();
+    engine.destroy(*engine.component(doomed));  // gone before the answers are due
+    for (int i = 0; i < 3; ++i) frame();
+    EXPECT_EQ(got, std::vector<std::string>{"kept"});
+}
+
+TEST_F(PlatformDelivery, CallbacksRunAsHandlersOfTheirOwner) {
+    services.answerText("https://example.com/a", "a");
+    const ComponentId owner = makeOwner("Shop");
+    bool second = false;
+    auto& p = engine.platform();
+    p.getText("https://example.com/a", owner,
+              [](const eng::WebText&) { throw std::runtime_error("bad answer"); });
+    p.getText("https://example.com/a", {}, [&](const eng::WebText&) { second = true; });
+    frame();
+    EXPECT_TRUE(engine.log().contains("Error in Shop"));
+    EXPECT_TRUE(engine.log().contains("bad answer"));
+    EXPECT_TRUE(second) << "one failing callback stopped the others";
+}
+
+TEST_F(PlatformDelivery, ScriptedFailuresAndMismatchedAnswersGiveErrors) {
+    services.answerFailure("https://example.com/down", "server error", 500);
+    services.answerText("https://example.com/text", "not pixels");
+    services.answerPicture("https://example.com/pic", solid(2, 2, 9));
+    struct Case {
+        std::string url;
+        bool picture;
+        bool ok;
+        int status;
+    };
+    const std::vector<Case> cases{
+        {"https://example.com/down", false, false, 500},
+        {"https://example.com/unscripted", false, false, 0},
+        {"ftp://example.com/file", false, false, 0},
+        {"https://example.com/text", true, false, 200},
+        {"https://example.com/pic", false, false, 200},
+        {"https://example.com/pic", true, true, 200},
+    };
+    std::vector<std::pair<bool, int>> got(cases.size(), {true, -1});
+    for (size_t i = 0; i < cases.size(); ++i) {
+        auto store = [&got, i](bool ok, int status) { got[i] = {ok, status}; };
+        if (cases[i].picture)
+            engine.platform().getPicture(cases[i].url, {}, [store](const eng::WebPicture& r) {
+                store(r.ok() && r.picture.valid(), r.status);
+            });
+        else
+            engine.platform().getText(cases[i].url, {},
+                                      [store](const eng::WebText& r) { store(r.ok(), r.status); });
+    }
+    frame();
+    for (size_t i = 0; i < cases.size(); ++i) {
+        EXPECT_EQ(got[i].first, cases[i].ok) << cases[i].url << " picture=" << cases[i].picture;
+        EXPECT_EQ(got[i].second, cases[i].status) << cases[i].url;
+    }
+}
+
+// --- Rate prompt -------------------------------------------------------------------------
+
+TEST_F(RatePrompt, LockIsHeldWhileShownAndEachAnswerReleasesIt) {
+    std::vector<std::string> events;
+    engine.platform().setUiLockHandler(
+        {}, [&](bool locked) { events.push_back(locked ? "lock" : "unlock"); });
+    for (RateAnswer answer : {RateAnswer::Send, RateAnswer::NotNow, RateAnswer::Never}) {
+        events.clear();
+        engine.platform().showRatePrompt(
+            {}, [&](RateAnswer a) { events.push_back(std::string("answer ") + eng::toString(a)); });
+        EXPECT_EQ(events, std::vector<std::string>{"lock"});
+        EXPECT_TRUE(engine.platform().ratePromptShown());
+        frame();
+        EXPECT_EQ(events.size(), 1u) << "answered without the user";
+
+        engine.platform().answerRatePrompt(answer);
+        EXPECT_EQ(events.size(), 1u) << "answer delivered inside answerRatePrompt";
+        frame();
+        EXPECT_EQ(events, (std::vector<std::string>{"lock", "unlock",
+                                                    std::string("answer ") + toString(answer)}));
+        EXPECT_FALSE(engine.platform().ratePromptShown());
+    }
+}
+
+TEST_F(RatePrompt, ScriptedAnswerArrivesAfterItsPolls) {
+    services.scriptRateAnswer(RateAnswer::Never, 2);
+    std::vector<RateAnswer> got;
+    engine.platform().showRatePrompt({}, [&](RateAnswer a) { got.push_back(a); });
+    frame();
+    EXPECT_TRUE(got.empty());
+    frame();
+    EXPECT_EQ(got, std::vector<RateAnswer>{RateAnswer::Never});
+}
+
+TEST_F(RatePrompt, SecondShowWhileUpIsRefusedAndNeverAnswered) {
+    services.scriptRateAnswer(RateAnswer::Send);
+    int locks = 0, first = 0, second = 0;
+    engine.platform().setUiLockHandler({}, [&](bool locked) { locks += locked ? 1 : 0; });
+    engine.platform().showRatePrompt({}, [&](RateAnswer) { ++first; });
+    engine.platform().showRatePrompt({}, [&](RateAnswer) { ++second; });
+    EXPECT_TRUE(engine.log().contains("Rate prompt: already shown"));
+    for (int i = 0; i < 3; ++i) frame();
+    EXPECT_EQ(locks, 1);
+    EXPECT_EQ(first, 1);
+    EXPECT_EQ(second, 0);
+    EXPECT_EQ(services.count("showRatePrompt"), 2u);
+}
+
+TEST_F(RatePrompt, DestroyedAskerStillReleasesTheLock) {
+    bool locked = false, answered = false;
+    engine.platform().setUiLockHandler({}, [&](bool on) { locked = on; });
+    const ComponentId owner = makeOwner();
+    engine.platform().showRatePrompt(owner, [&](RateAnswer) { answered = true; });
+    EXPECT_TRUE(locked);
+    engine.destroy(*engine.component(owner));
+    engine.platform().answerRatePrompt(RateAnswer::NotNow);
+    frame();
+    EXPECT_FALSE(locked);
+    EXPECT_FALSE(answered);
+}
+
+TEST_F(RatePrompt, LockHandlerOfADestroyedHolderIsNotCalled) {
+    int calls = 0;
+    const ComponentId holder = makeOwner("GameManager");
+    engine.platform().setUiLockHandler(holder, [&](bool) { ++calls; });
+    services.scriptRateAnswer(RateAnswer::Send);
+    engine.platform().showRatePrompt({}, [](RateAnswer) {});
+    frame();
+    EXPECT_EQ(calls, 2);
+    engine.destroy(*engine.component(holder));
+    frame();
+    services.scriptRateAnswer(RateAnswer::Send);
+    engine.platform().showRatePrompt({}, [](RateAnswer) {});
+    frame();
+    EXPECT_EQ(calls, 2);
+}
+
+TEST_F(RatePrompt, AnswerWithNoPromptIsIgnoredWithALogLine) {
+    bool called = false;
+    engine.platform().setUiLockHandler({}, [&](bool) { called = true; });
+    engine.platform().answerRatePrompt(RateAnswer::Send);
+    frame();
+    EXPECT_FALSE(called);
+    EXPECT_EQ(engine.log().count("with no prompt shown"), 1u);
+}
+
+// --- Addresses ---------------------------------------------------------------------------
+
+struct AddressCase {
+    const char* address;
+    bool openable;
+};
+
+const AddressCase kAddresses[] = {
+    {"http://example.com", true},
+    {"https://example.com/path?q=1#top", true},
+    {"HTTPS://EXAMPLE.COM", true},
+    {"market://details?id=com.example.rooms", true},
+    {"https://example.com/a;b&c|d$(touch%20x)`id`", true},  // data, never a command
+    {"file:///etc/passwd", false},
+    {"javascript:alert(1)", false},
+    {"; rm -rf ~", false},
+    {"", false},
+    {"https://", false},
+    {"https:///path", false},
+    {"market://", false},
+    {"intent://scan/#Intent;end", false},
+    {"example.com", false},
+    {" https://example.com", false},
+    {"https://example.com/a b", false},
+    {"https://example.com/\nsecond line", false},
+    {"https://example.com/\xc3\xa9", false},
+};
+
+TEST(AddressFilter, OpensOnlyWebAndStoreLinks) {
+    for (const AddressCase& c : kAddresses)
+        EXPECT_EQ(eng::isOpenableAddress(c.address), c.openable) << '"' << c.address << '"';
+}
+
+TEST_F(PlatformDouble, RefusedAddressLogsOneLineAndOpensNothing) {
+    for (const AddressCase& c : kAddresses) {
+        engine.log().clear();
+        EXPECT_EQ(engine.platform().openAddress(c.address), c.openable) << c.address;
+        EXPECT_EQ(engine.log().count("Open address: refused"), c.openable ? 0u : 1u) << c.address;
+    }
+    std::vector<std::string> opened;
+    for (const AddressCase& c : kAddresses)
+        if (c.openable) opened.emplace_back(c.address);
+    EXPECT_EQ(services.openedAddresses(), opened);
+    for (const std::string& line : engine.log().lines())
+        EXPECT_EQ(line.find('\n'), std::string::npos) << "a refused address forged a log line";
+}
+
+// --- Sprites from pixels -----------------------------------------------------------------
+
+TEST_F(Fixture, PixelsBecomeASpriteOfThePictureSize) {
+    const eng::Sprite* s =
+        eng::addSpriteFromPixels(engine.assets(), engine.log(), "Promo/icon", solid(40, 20, 1));
+    ASSERT_NE(s, nullptr);
+    EXPECT_EQ(s, engine.assets().find<eng::Sprite>("Promo/icon"));
+    EXPECT_EQ(s->width, 40);
+    EXPECT_EQ(s->height, 20);
+    EXPECT_FLOAT_EQ(s->worldSize().x, 0.4f);
+    EXPECT_FLOAT_EQ(s->worldSize().y, 0.2f);
+    const auto* t = engine.assets().find<eng::Texture>(s->texture);
+    ASSERT_NE(t, nullptr);
+    EXPECT_EQ(t->picture.width, 40);
+    EXPECT_EQ(t->picture.rgba[0], 1);
+}
+
+TEST_F(Fixture, ReusedSpriteNameUpdatesInPlaceSoHeldPointersStayValid) {
+    const eng::Sprite* first =
+        eng::addSpriteFromPixels(engine.assets(), engine.log(), "icon", solid(4, 4, 1));
+    const uint32_t version = engine.assets().find<eng::Texture>("icon")->version;
+    const eng::Sprite* second =
+        eng::addSpriteFromPixels(engine.assets(), engine.log(), "icon", solid(8, 2, 2), 50);
+    EXPECT_EQ(first, second);
+    EXPECT_EQ(first->width, 8);
+    EXPECT_FLOAT_EQ(first->worldSize().x, 0.16f);
+    EXPECT_GT(engine.assets().find<eng::Texture>("icon")->version, version);
+}
+
+TEST_F(Fixture, PictureOfTheWrongSizeMakesNoSprite) {
+    eng::Picture broken = solid(4, 4, 1);
+    broken.rgba.pop_back();
+    for (const eng::Picture& p : {eng::Picture{}, broken}) {
+        EXPECT_EQ(eng::addSpriteFromPixels(engine.assets(), engine.log(), "bad", p), nullptr);
+    }
+    EXPECT_EQ(engine.assets().find<eng::Sprite>("bad"), nullptr);
+    EXPECT_EQ(engine.log().count("Sprite from pixels \"bad\""), 2u);
+}
+
+}  // namespace

@@ -1,0 +1,162 @@
+// Preferences: persisted integers, damaged files and failed writes.
+#include "engine/platform/Preferences.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <sstream>
+#include <string>
+
+#include <unistd.h>
+
+#include "engine/core/Log.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+// A fresh folder per test, removed afterwards.
+class PreferencesTest : public testing::Test {
+  protected:
+    void SetUp() override {
+        dir_ = fs::temp_directory_path() /
+               ("play-prefs-" + std::to_string(::getpid()) + "-" +
+                testing::UnitTest::GetInstance()->current_test_info()->name());
+        fs::remove_all(dir_);
+        fs::create_directories(dir_);
+        log_.setEcho(false);
+    }
+    void TearDown() override { fs::remove_all(dir_); }
+
+    std::string path(const char* name = "prefs.txt") const { return (dir_ / name).string(); }
+    static void write(const std::string& p, const std::string& text) {
+        std::ofstream(p, std::ios::binary) << text;
+    }
+    static std::string read(const std::string& p) {
+        std::ifstream in(p, std::ios::binary);
+        std::stringstream s;
+        s << in.rdbuf();
+        return s.str();
+    }
+
+    fs::path dir_;
+    eng::Log log_;
+};
+
+TEST_F(PreferencesTest, ValuesSurviveAReload) {
+    {
+        eng::Preferences p(log_);
+        p.open(path());
+        p.setInt("Coins", 12);
+        p.setInt("Level", -3);
+        p.setInt("Coins", 40);
+        p.setInt("Gone", 1);
+        p.deleteKey("Gone");
+    }
+    eng::Preferences q(log_);
+    q.open(path());
+    EXPECT_EQ(q.getInt("Coins"), 40);
+    EXPECT_EQ(q.getInt("Level"), -3);
+    EXPECT_FALSE(q.hasKey("Gone"));
+    EXPECT_EQ(q.getInt("NeverWritten"), 0);
+    EXPECT_EQ(q.getInt("NeverWritten", 7), 7);
+    EXPECT_TRUE(log_.lines().empty());
+    EXPECT_FALSE(fs::exists(path("prefs.txt.tmp"))) << "no temporary file is left behind";
+}
+
+TEST_F(PreferencesTest, DamagedFileKeepsTheTrustedValuesWithOneWarning) {
+    struct Case {
+        const char* name;
+        const char* text;
+        std::map<std::string, int> kept;
+        const char* warning;  // nullptr: no line expected
+    } cases[] = {
+        {"garbage line",
+         "prefs 1\nA=1\n\x01\x02 garbage\nB=2\n",
+         {{"A", 1}, {"B", 2}},
+         ":3: damaged; skipped 1 line(s), kept 2 value(s)"},
+        {"truncated last line",
+         "prefs 1\nA=1\nB=2",
+         {{"A", 1}},
+         ":3: damaged; skipped 1 line(s), kept 1 value(s)"},
+        {"bad values",
+         "prefs 1\nA=1\nB=12x\n=4\nC=\nD=99999999999\nE=-5\n",
+         {{"A", 1}, {"E", -5}},
+         ":3: damaged; skipped 4 line(s), kept 2 value(s)"},
+        {"truncated header", "pre", {}, ":1: damaged; skipped 1 line(s), kept 0 value(s)"},
+        {"empty file", "", {}, nullptr},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        log_.clear();
+        write(path(), c.text);
+        eng::Preferences p(log_);
+        p.open(path());
+        for (const char* key : {"A", "B", "C", "D", "E"}) {
+            auto it = c.kept.find(key);
+            EXPECT_EQ(p.getInt(key), it == c.kept.end() ? 0 : it->second) << key;
+            EXPECT_EQ(p.hasKey(key), it != c.kept.end()) << key;
+        }
+        if (c.warning) {
+            ASSERT_EQ(log_.lines().size(), 1u);
+            EXPECT_EQ(log_.lines()[0], "Preferences: " + path() + c.warning);
+        } else {
+            EXPECT_TRUE(log_.lines().empty());
+        }
+    }
+}
+
+TEST_F(PreferencesTest, MissingFileReadsZeroQuietlyAndTheFirstWriteCreatesIt) {
+    // No file yet is the normal first run, not damage: nothing to warn about.
+    eng::Preferences p(log_);
+    p.open(path("sub/dir/prefs.txt"));
+    EXPECT_EQ(p.getInt("A"), 0);
+    EXPECT_TRUE(log_.lines().empty());
+    p.setInt("A", 5);
+    EXPECT_EQ(read(path("sub/dir/prefs.txt")), "prefs 1\nA=5\n");
+}
+
+TEST_F(PreferencesTest, FailedWriteLeavesTheStoredFileUnchanged) {
+    write(path(), "prefs 1\nA=1\n");
+    fs::create_directory(path("prefs.txt.tmp"));  // in the way of the temporary file
+    eng::Preferences p(log_);
+    p.open(path());
+    p.setInt("A", 2);
+    EXPECT_EQ(read(path()), "prefs 1\nA=1\n");
+    ASSERT_EQ(log_.lines().size(), 1u);
+    EXPECT_EQ(log_.lines()[0], "Preferences: could not write " + path() +
+                                   ": Is a directory; the stored file is unchanged");
+    EXPECT_EQ(p.getInt("A"), 2) << "the value holds for this run";
+    eng::Preferences q(log_);
+    q.open(path());
+    EXPECT_EQ(q.getInt("A"), 1);
+}
+
+TEST_F(PreferencesTest, DirectoryInPlaceOfTheFileWarnsOnReadAndOnWrite) {
+    fs::create_directory(path());
+    eng::Preferences p(log_);
+    p.open(path());
+    EXPECT_EQ(p.getInt("A"), 0);
+    p.setInt("A", 3);
+    EXPECT_TRUE(fs::is_directory(path()));
+    EXPECT_FALSE(fs::exists(path("prefs.txt.tmp")));
+    EXPECT_EQ(log_.lines(), (std::vector<std::string>{
+                                "Preferences: could not read " + path() + ": Is a directory",
+                                "Preferences: could not write " + path() +
+                                    ": Is a directory; the stored file is unchanged"}));
+}
+
+TEST_F(PreferencesTest, KeysThatCannotBeStoredAreRefused) {
+    eng::Preferences p(log_);
+    p.open(path());
+    for (const char* key : {"", "a=b", "two\nlines"}) p.setInt(key, 1);
+    EXPECT_EQ(log_.count("Preferences: refused key"), 3u);
+    eng::Preferences q(log_);
+    q.open(path());
+    EXPECT_FALSE(q.hasKey("a"));
+    EXPECT_FALSE(q.hasKey("two"));
+}
+
+}  // namespace
