@@ -7,6 +7,11 @@ below), at the size the catalog's sprite rectangles need, with rsvg-convert.
 Sounds: every recipe in SOUNDS (and any audio file a catalog names) is made with sox and
 espeak-ng.
 
+Each subsystem may keep its own picture recipes in assets/art/pictures/<name>.json and its own
+drawings and sound recipes in scripts/art/<name>.py (a module with DRAWINGS and/or SOUNDS
+dicts, using the helpers here through `import prepare_assets as pa`); they are merged with the
+ones here, and a name given twice is an error.
+
 Outputs are committed. assets/art/prepared.json records a hash of what made each output, so a
 run with nothing changed calls no tool and takes well under a second; --force remakes all.
 An emoji SVG that assets/art/emoji/ lacks is taken from the npm package @twemoji/svg (fetched
@@ -391,6 +396,35 @@ SOUNDS = {
 }
 
 
+# --- Recipes of the subsystems ---------------------------------------------------------------
+
+
+def merge(into, more, what, where):
+    for key, value in more.items():
+        if key in into:
+            sys.exit(f"prepare_assets: {where}: {what} \"{key}\" is given twice")
+        into[key] = value
+
+
+def load_art_modules():
+    """Adds the DRAWINGS and SOUNDS of every scripts/art/*.py to this script's own."""
+    import importlib.util
+
+    for path in sorted((ROOT / "scripts" / "art").glob("*.py")):
+        spec = importlib.util.spec_from_file_location(f"art_{path.stem}", path)
+        module = importlib.util.module_from_spec(spec)
+        spec.loader.exec_module(module)
+        merge(DRAWINGS, getattr(module, "DRAWINGS", {}), "drawing", path.relative_to(ROOT))
+        merge(SOUNDS, getattr(module, "SOUNDS", {}), "sound", path.relative_to(ROOT))
+
+
+def picture_recipes():
+    recipes = read_jsonc(ART / "pictures.json")
+    for path in sorted((ART / "pictures").glob("*.json")):
+        merge(recipes, read_jsonc(path), "texture", path.relative_to(ROOT))
+    return recipes
+
+
 # --- Running ---------------------------------------------------------------------------------
 
 
@@ -403,7 +437,8 @@ def main():
     stamps = json.loads(STAMPS.read_text()) if STAMPS.exists() and not force else {}
     new_stamps, made = {}, []
     textures, audio = catalog_entries()
-    recipes = read_jsonc(ART / "pictures.json")
+    load_art_modules()
+    recipes = picture_recipes()
 
     with tempfile.TemporaryDirectory() as tmp:
         for texture, entry in sorted(textures.items()):
