@@ -19,7 +19,12 @@
 
 extern char** environ;
 
-namespace eng {
+namespace front {
+
+using eng::isWebAddress;
+using eng::RateAnswer;
+using eng::WebPicture;
+using eng::WebText;
 
 struct DesktopServices::Network {
     struct Transfer {
@@ -328,4 +333,4 @@ void DesktopServices::pollWork() {
     }
 }
 
-}  // namespace eng
+}  // namespace front
