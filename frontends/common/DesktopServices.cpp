@@ -192,13 +192,13 @@ void DesktopServices::getPicture(std::string url, ComponentId owner, PictureCall
     startRequest(std::move(url), owner, nullptr, std::move(done));
 }
 
-void DesktopServices::getPictureWithin(std::string url, ComponentId owner, PictureLimits limits,
-                                       PictureCallback done) {
+void DesktopServices::getPictureWithin(std::string url, ComponentId owner,
+                                       eng::PictureLimits limits, PictureCallback done) {
     startRequest(std::move(url), owner, nullptr, std::move(done), limits);
 }
 
 void DesktopServices::startRequest(std::string url, ComponentId owner, TextCallback onText,
-                                   PictureCallback onPicture, PictureLimits limits) {
+                                   PictureCallback onPicture, eng::PictureLimits limits) {
     auto fail = [&](std::string error) {
         // Even a request refused at once answers on a later poll, never inside this call.
         if (onText) {

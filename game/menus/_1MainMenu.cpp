@@ -50,8 +50,9 @@ void _1MainMenu::onStart() {
 
     eng::Transform& play = PlayBtn->transform();
     tweens().localMoveTo(play, {26, -240, 0}, 1).onComplete([this] {
-        tweens().scaleTo(PlayBtn->transform(), {0.6f, 0.6f, 1}, 0.8).setLoops(-1,
-                                                                               eng::LoopType::Yoyo);
+        tweens()
+            .scaleTo(PlayBtn->transform(), {0.6f, 0.6f, 1}, 0.8)
+            .setLoops(-1, eng::LoopType::Yoyo);
     });
 }
 

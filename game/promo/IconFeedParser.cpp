@@ -23,7 +23,8 @@ IconAd fromObject(const nlohmann::json& o) {
                 ad.id = static_cast<int32_t>(v);
         } else {
             const auto v = it->get<int64_t>();
-            if (v >= std::numeric_limits<int32_t>::min() && v <= std::numeric_limits<int32_t>::max())
+            if (v >= std::numeric_limits<int32_t>::min() &&
+                v <= std::numeric_limits<int32_t>::max())
                 ad.id = static_cast<int32_t>(v);
         }
     }

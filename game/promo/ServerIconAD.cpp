@@ -48,7 +48,8 @@ void ServerIconAD::declareFields(eng::FieldVisitor& f) {
 }
 
 void ServerIconAD::onCreate() {
-    if (ServerIconAD* live = serverAdInstance.get(); live && live != this && !live->isDestroying()) {
+    if (ServerIconAD* live = serverAdInstance.get();
+        live && live != this && !live->isDestroying()) {
         engine().destroy(gameObject());
         return;
     }
@@ -121,8 +122,9 @@ void ServerIconAD::accept(IconFeed feed) {
     s->url = fetchURL;
     for (const IconAd& ad : feed.ads) {
         if (!ad.active || ad.image_link.empty()) continue;
-        const bool known = std::any_of(s->links.begin(), s->links.end(),
-                                       [&](const Shared::Link& l) { return l.url == ad.image_link; });
+        const bool known =
+            std::any_of(s->links.begin(), s->links.end(),
+                        [&](const Shared::Link& l) { return l.url == ad.image_link; });
         if (!known) s->links.push_back({ad.image_link});
     }
     shared_ = s;

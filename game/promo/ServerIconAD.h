@@ -33,7 +33,7 @@ class ServerIconAD : public eng::Behaviour {
   public:
     static constexpr int kMaxDownloads = 4;
     static constexpr eng::PictureLimits kPictureLimits{2u << 20, 1024};
-    static constexpr double kMaxBackoff = 300;     // seconds
+    static constexpr double kMaxBackoff = 300;      // seconds
     static constexpr double kMaxRetryAfter = 3600;  // a longer Retry-After waits this long
 
     std::vector<IconAd> fetchedAds;

@@ -30,11 +30,11 @@ class MenuScenesTest : public ::testing::TestWithParam<MenuRun> {
 
 TEST_P(MenuScenesTest, ScriptEndsInTheSceneAndPopupsItLeadsTo) {
     const MenuRun& run = GetParam();
-    sim::SimulationOptions o;
+    front::sim::SimulationOptions o;
     o.manifest = std::string(PLAY_ASSETS) + "/manifest.json";
     o.scene = run.scene;
     o.inputScript = std::string(PLAY_ASSETS) + "/scripts/" + run.script;
-    sim::SimulationResult r = sim::runSimulation(o);
+    front::sim::SimulationResult r = front::sim::runSimulation(o);
     ASSERT_EQ(r.exitCode, 0) << r.error;
     EXPECT_EQ(r.dump["scene"], run.endScene);
     for (const auto& [path, shown] : run.shown) {
