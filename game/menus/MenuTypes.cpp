@@ -1,12 +1,34 @@
 // The scene names of the menus/ behaviours.
 #include "engine/core/TypeRegistry.h"
 #include "game/GameTypes.h"
-
+#include "game/menus/BackButtonScript.h"
+#include "game/menus/BgSoundController.h"
+#include "game/menus/DoorScripts.h"
+#include "game/menus/HandlingSoundsOfInstruments.h"
+#include "game/menus/LoadNextScene.h"
+#include "game/menus/Loading.h"
+#include "game/menus/LoadingMenuScene.h"
+#include "game/menus/MusicHandler.h"
+#include "game/menus/OutDoorCoding.h"
+#include "game/menus/SceneChangeButton.h"
+#include "game/menus/SettingPopup.h"
+#include "game/menus/SplashController.h"
 
 namespace game {
 
 void registerMenuTypes(eng::TypeRegistry& registry) {
-    (void)registry;
+    registry.add<Loading>("Loading");
+    registry.add<LoadingMenuScene>("LoadingMenuScene");
+    registry.add<LoadNextScene>("LoadNextScene");
+    registry.add<SplashController>("SplashController");
+    registry.add<BackButtonScript>("BackButtonScript");
+    registry.add<DoorScripts>("DoorScripts");
+    registry.add<OutDoorCoding>("OutDoorCoding");
+    registry.add<SettingPopup>("SettingPopup");
+    registry.add<MusicHandler>("MusicHandler");
+    registry.add<HandlingSoundsOfInstruments>("HandlingSoundsOfInstruments");
+    registry.add<BgSoundController>("BgSoundController");
+    registry.add<SceneChangeButton>("SceneChangeButton");
 }
 
 }  // namespace game
