@@ -16,7 +16,12 @@
 
 extern char** environ;
 
-namespace eng {
+namespace front {
+
+using eng::isWebAddress;
+using eng::RateAnswer;
+using eng::WebPicture;
+using eng::WebText;
 
 struct DesktopServices::Network {
     struct Transfer {
@@ -295,4 +300,4 @@ void DesktopServices::pollWork() {
     }
 }
 
-}  // namespace eng
+}  // namespace front

@@ -5,7 +5,7 @@
 // the front end presents it itself, answers "not now" on the next poll so the game's UI lock is
 // released.
 //
-// Use: engine.setPlatform(std::make_unique<eng::DesktopServices>(engine.log())); then read
+// Use: engine.setPlatform(std::make_unique<front::DesktopServices>(engine.log())); then read
 // quitRequested(), sleepTimeout() and multiTouch() from the front end's loop.
 #pragma once
 
@@ -16,7 +16,14 @@
 
 #include "engine/platform/PlatformServices.h"
 
-namespace eng {
+namespace front {
+
+// The engine's platform vocabulary, which these services speak throughout.
+using eng::ComponentId;
+using eng::Log;
+using eng::PlatformServices;
+using eng::Reachability;
+using eng::SleepTimeout;
 
 struct DesktopServicesConfig {
     long connectTimeoutMs = 10000;        // to reach the server
@@ -84,4 +91,4 @@ class DesktopServices : public PlatformServices {
     bool quit_ = false;
 };
 
-}  // namespace eng
+}  // namespace front
