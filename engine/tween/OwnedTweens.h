@@ -44,10 +44,14 @@ class OwnedTweens {
     TweenHandle fadeTo(SpriteRenderer& r, float alpha, double duration);
     TweenHandle sizeTo(SpriteRenderer& r, Vec2 to, double duration);
 
-    // The tween system's controls by target, whoever owns the tweens (see TweenSystem).
+    // The tween system's controls, whoever owns the tweens (see TweenSystem).
     void pause(uint32_t targetSerial) { system_.pause(targetSerial); }
     void play(uint32_t targetSerial) { system_.play(targetSerial); }
-    void kill(uint32_t targetSerial, bool complete = false) { system_.kill(targetSerial, complete); }
+    void kill(uint32_t targetSerial, bool complete = false) {
+        system_.kill(targetSerial, complete);
+    }
+    void killAll() { system_.killAll(); }
+    size_t activeCount() const { return system_.activeCount(); }
     size_t activeCountFor(uint32_t targetSerial) const {
         return system_.activeCountFor(targetSerial);
     }

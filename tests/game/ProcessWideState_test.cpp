@@ -30,7 +30,10 @@ TEST_F(ProcessWideStateTest, TheSnapshotShowsEachStaticAndTheResetPutsItBack) {
     const Case cases[] = {
         {"ItemMover.selectedItem", [&] { ItemMover::selectedItem = cup; }, "Table/Cup"},
         {"ItemMover.stop", [] { ItemMover::stop = true; }, true},
-        {"ItemMover.previousPosition", [] { ItemMover::previousPosition = {1, 2, 0}; },
+        {"ItemMover.previousPosition",
+         [] {
+             ItemMover::previousPosition = {1, 2, 0};
+         },
          {1, 2, 0}},
         {"CameraController.stop", [] { CameraController::stop = true; }, true},
         {"TouchController.IsStop", [] { TouchController::IsStop = true; }, true},
