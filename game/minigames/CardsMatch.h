@@ -28,11 +28,11 @@ namespace game {
 
 // What tells the twin card games apart.
 struct CardGameRules {
-    const char* picturesFolder;     // resource folder of the card pictures
-    bool ratePromptAtOk;            // at the end of OkBtn; else right after the start box is due
-    double winPopupDelay;           // seconds before the win popup
-    const char* replayScene;        // reloaded at once by ReplayBtn
-    const char* backScene;          // reached through the loading scene by BackBtn
+    const char* picturesFolder;  // resource folder of the card pictures
+    bool ratePromptAtOk;         // at the end of OkBtn; else right after the start box is due
+    double winPopupDelay;        // seconds before the win popup
+    const char* replayScene;     // reloaded at once by ReplayBtn
+    const char* backScene;       // reached through the loading scene by BackBtn
 };
 
 class CardsMatch : public eng::Behaviour {

@@ -22,8 +22,7 @@ constexpr double kBarPerSecond = 0.07;  // the bar fills in about 14.3 s
 
 void setLinePoint(eng::LineRenderer& line, size_t index, eng::Vec3 world) {
     if (line.points.size() <= index) line.points.resize(index + 1);
-    line.points[index] =
-        line.useWorldSpace ? world : line.transform().inverseTransformPoint(world);
+    line.points[index] = line.useWorldSpace ? world : line.transform().inverseTransformPoint(world);
 }
 
 void DotGame::declareFields(eng::FieldVisitor& f) {
@@ -134,8 +133,7 @@ void DotGame::FinalShapeMethod() {
     eng::GameObject& chosen = *DotShapes[SaveShapeValue];
     for (int i = 0; i < chosen.transform().childCount(); ++i)
         chosen.transform().child(i)->gameObject().setActive(false);
-    if (auto* picture = chosen.getComponent<eng::SpriteRenderer>())
-        picture->color = {1, 1, 1, 1};
+    if (auto* picture = chosen.getComponent<eng::SpriteRenderer>()) picture->color = {1, 1, 1, 1};
     startRoutine(FinalPopupDelay(Congratulations, 1.5));
     playSharedEffect(&SoundManager::winSound);
     callRatePrompt(engine(), id());
