@@ -33,8 +33,8 @@ struct ClickTargetsTest : ::testing::Test {
 
 TEST_F(ClickTargetsTest, AClickCallsEachTargetInOrderAsItsOwnHandler) {
     ASSERT_TRUE(engine.eventSystem().click(button()));
-    EXPECT_EQ(calls(), (std::vector<std::string>{"switched red", "switched blue", "bulb",
-                                                 "switched red"}))
+    EXPECT_EQ(calls(),
+              (std::vector<std::string>{"switched red", "switched blue", "bulb", "switched red"}))
         << "the missing reference ends only its own call";
     EXPECT_EQ(lamp(0).switched, 2);
     EXPECT_EQ(lamp(1).switched, 1);
@@ -106,8 +106,9 @@ TEST_F(ClickTargetsTest, OperationsAreCalledByNameOnAnObject) {
         const char* line;
     };
     const Case refused[] = {
-        {"Lamp", "Lamp.Dim", "Operations: Lamp.Dim on Lamp: Lamp has no operation \"Dim\" (it "
-                             "has Break, Switch)"},
+        {"Lamp", "Lamp.Dim",
+         "Operations: Lamp.Dim on Lamp: Lamp has no operation \"Dim\" (it "
+         "has Break, Switch)"},
         {"Lamp", "Lantern.Switch",
          "Operations: Lantern.Switch on Lamp: unknown component type \"Lantern\""},
         {"Plain", "Lamp.Switch", "Operations: Lamp.Switch on Plain: the object has no Lamp"},
