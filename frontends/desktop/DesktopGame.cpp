@@ -25,10 +25,12 @@ namespace front::desktop {
 const char* const kGameUsage =
     "usage: game [--scene NAME] [--manifest FILE] [--size WxH] [--software]\n"
     "            [--screenshot FILE [--frames N]] [--input SCRIPT] [--no-sound] [--overlay]\n"
+    "       game --help\n"
     "  --screenshot FILE  run N frames (default: the input script's length, at least 1),\n"
     "                     write a PNG of the window and exit; works without a display with\n"
     "                     SDL_VIDEODRIVER=offscreen (or dummy)\n"
-    "  --input SCRIPT     play a game-sim input script through SDL mouse events\n"
+    "  --input SCRIPT     play a game-sim input script through SDL mouse events (its input\n"
+    "                     and time steps; the others are game-sim's own)\n"
     "  F1 in the game (or --overlay) shows the frame time and the object count.\n";
 
 namespace {
@@ -55,6 +57,11 @@ bool headlessVideoDriver() {
 std::optional<GameOptions> parseGameCommandLine(int argc, const char* const* argv,
                                                 std::string& error) {
     GameOptions o;
+    for (int i = 1; i < argc; ++i)
+        if (std::string_view(argv[i]) == "--help" || std::string_view(argv[i]) == "-h") {
+            o.help = true;
+            return o;
+        }
     for (int i = 1; i < argc; ++i) {
         const std::string_view flag = argv[i];
         if (flag == "--software") {
@@ -144,6 +151,14 @@ bool DesktopGame::open() {
             error_ = parsed.error->describe(options_.inputScript);
             return false;
         }
+        for (const front::ScriptStep& s : parsed.steps)
+            if (!ScriptedMouse::plays(s)) {
+                error_ = front::ScriptError{s.line, std::string("\"") + s.word() +
+                                                        "\" is a game-sim step; the desktop "
+                                                        "game plays input and time steps only"}
+                             .describe(options_.inputScript);
+                return false;
+            }
         steps = std::move(parsed.steps);
     }
 

@@ -43,6 +43,7 @@ struct GameOptions {
     bool overlay = false;     // start with the F1 overlay shown
     bool echoLog = true;      // copy the engine's log to stderr
     std::string preferences;  // empty: <user data folder>/preferences.txt
+    bool help = false;        // --help: print kGameUsage and stop
 };
 
 // Parses game's command line; on error returns nullopt and sets `error`.
