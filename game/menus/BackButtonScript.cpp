@@ -16,8 +16,7 @@ void BackButtonScript::onUpdate() {
     if (!engine().input().keyWentDown(eng::Key::Escape) || stop) return;
     // With a popup up the next scene would start with the lock raised and time frozen.
     if (GameManager::Instance().ForUI) return;
-    if (startSceneChange(*this, "BackButtonScript", SceneTarget::named(goToSceneName)))
-        stop = true;
+    if (startSceneChange(*this, "BackButtonScript", SceneTarget::named(goToSceneName))) stop = true;
 }
 
 }  // namespace game

@@ -21,8 +21,8 @@ void SceneChangeButton::onStart() {
 }
 
 void SceneChangeButton::clickMe() {
-    SceneTarget target = targetScene.empty() ? SceneTarget::index(targetIndex)
-                                             : SceneTarget::named(targetScene);
+    SceneTarget target =
+        targetScene.empty() ? SceneTarget::index(targetIndex) : SceneTarget::named(targetScene);
     if (startSceneChange(*this, trigger, target)) myButton->interactable = false;
 }
 

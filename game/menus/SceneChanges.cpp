@@ -63,12 +63,14 @@ std::vector<SceneChange> makeTable() {
                 "MiniGameScene3.2"),
         // The mini-games' back buttons also make their own buttons non-interactable first.
         viaMenu("CardsMatch.BackBtn", &S::NormalButtonSound, 0.5, true, "OutDoorScene", true),
-        viaMenu("CupCakeCardsMAtch.BackBtn", &S::NormalButtonSound, 0.5, true, "KItchenScene", true),
+        viaMenu("CupCakeCardsMAtch.BackBtn", &S::NormalButtonSound, 0.5, true, "KItchenScene",
+                true),
         viaMenu("DotGame.BackBtn", &S::NormalButtonSound, 0.4, false, "LaunchScene", true),
         // The older menu also makes its settings, privacy and rate buttons non-interactable.
         viaMenu("MainMenu.PlayFunction", &S::PlayGamesound, 0.5, false, "OutDoorScene"),
     };
-    SceneChange home = viaMenu("SettingPopup.HomeBtn", &S::buttonClick, 0.25, false, "MainMenu", true);
+    SceneChange home =
+        viaMenu("SettingPopup.HomeBtn", &S::buttonClick, 0.25, false, "MainMenu", true);
     home.delayedCall = true;
     t.push_back(home);
 
@@ -88,10 +90,10 @@ std::vector<SceneChange> makeTable() {
     door.delay = 2;
     t.push_back(door);
     t.push_back(now("BackButtonScript", nullptr, R::Background, {}));
-    t.push_back(now("SettingPopup.BackBtnPress", &S::buttonClick, R::Direct,
-                    SceneTarget::index(1), true));
-    t.push_back(now("CardsMatch.ReplayBtn", &S::NormalButtonSound, R::Direct,
-                    named("MiniGame1FlipCard")));
+    t.push_back(
+        now("SettingPopup.BackBtnPress", &S::buttonClick, R::Direct, SceneTarget::index(1), true));
+    t.push_back(
+        now("CardsMatch.ReplayBtn", &S::NormalButtonSound, R::Direct, named("MiniGame1FlipCard")));
     t.push_back(now("CupCakeCardsMAtch.ReplayBtn", &S::NormalButtonSound, R::Direct,
                     named("MiniGame2FlipCard")));
     t.push_back(now("DotGame.ReplayBtn", &S::NormalButtonSound, R::Direct, named("DotsMiniGame4")));

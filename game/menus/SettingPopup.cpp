@@ -69,7 +69,8 @@ void SettingPopup::applyStoredSettings() {
 
         const bool vibration = prefs.getInt(kVibration) == 1;
         VibrationText->sprite = vibration ? VibrationOn : VibrationOff;
-        placeKnob(*VibrationBtnPosition, vibration ? vibrationOnX_ : vibrationOnX_ + transformValue);
+        placeKnob(*VibrationBtnPosition,
+                  vibration ? vibrationOnX_ : vibrationOnX_ + transformValue);
         return;
     }
     prefs.setInt(kFirstTime, 1);
@@ -84,9 +85,9 @@ void SettingPopup::applyStoredSettings() {
 
 void SettingPopup::setEffectVolumes(float volume) {
     SoundManager& sounds = *SoundManager::instance;
-    for (eng::Ref<eng::AudioSource>* source : {&sounds.loopSource, &sounds.effectSource,
-                                               &sounds.fireOtherloopSource,
-                                               &sounds.owlOtherloopSource})
+    for (eng::Ref<eng::AudioSource>* source :
+         {&sounds.loopSource, &sounds.effectSource, &sounds.fireOtherloopSource,
+          &sounds.owlOtherloopSource})
         if (*source) (*source)->volume = volume;
 }
 

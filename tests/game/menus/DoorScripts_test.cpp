@@ -1,16 +1,16 @@
 // The door, the curtain and the back key in a small room: taps open and shut the door (drawn at
 // depth 3), its next button leaves once after 2 s, with or without a working curtain, and the
 // back key leaves once, never from under a popup.
+#include "game/menus/DoorScripts.h"
 #include "FlowFixture.h"
 #include "game/menus/BackButtonScript.h"
-#include "game/menus/DoorScripts.h"
 
 namespace {
 
 using gametest::FlowFixture;
 
-constexpr eng::Vec2 kOnDoor{1176, 540};   // world (2, 0): the door's middle
-constexpr eng::Vec2 kBeside{700, 540};    // world (-2.4, 0)
+constexpr eng::Vec2 kOnDoor{1176, 540};  // world (2, 0): the door's middle
+constexpr eng::Vec2 kBeside{700, 540};   // world (-2.4, 0)
 
 class DoorRoom : public FlowFixture {
   protected:
@@ -86,7 +86,8 @@ TEST_F(DoorRoom, TheDoorLeavesEvenWithoutACurtainOrWithABrokenOne) {
 
 TEST_F(DoorRoom, TheCurtainOpensWhenTheSceneStarts) {
     EXPECT_EQ(component<eng::Animator>("Curtain").currentStateName(), "flow/curtainOpen");
-    EXPECT_EQ(game::SplashController::instance.get(), &component<game::SplashController>("Curtain"));
+    EXPECT_EQ(game::SplashController::instance.get(),
+              &component<game::SplashController>("Curtain"));
 }
 
 TEST_F(DoorRoom, TheBackKeyLeavesOnceAndNeverFromUnderAPopup) {

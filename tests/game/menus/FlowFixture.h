@@ -99,7 +99,8 @@ class FlowFixture : public ::testing::Test {
             auto c = std::make_unique<eng::AnimationClip>();
             c->name = name;
             c->length = 0.5f;
-            c->tracks.push_back({"", eng::AnimationProperty::LocalPosition,
+            c->tracks.push_back({"",
+                                 eng::AnimationProperty::LocalPosition,
                                  {eng::AnimationKey::at(0, eng::Vec3{0, 0, 0}),
                                   eng::AnimationKey::at(0.5f, eng::Vec3{0, y, 0})}});
             return &engine.assets().add(std::move(c));

@@ -26,9 +26,7 @@ TEST_F(SceneMusic, TheSitarLoopsOnceWhileTheSitarIsInItsPlaceInTheLaunchRoomOnly
         open(room);
         frame();
         engine.audio().clear();
-        eng::GameObject& place = object("SitarStand/Place");
-        place.setName("Sitar");
-        eng::GameObject& sitar = put("Instrument", place);
+        eng::GameObject& sitar = put("Sitar", object("SitarStand/Place"));
         frames(3);
         EXPECT_EQ(engine.audio().playedCount("sfx/sitar"), launch ? 1u : 0u);
         EXPECT_EQ(owlLoop() != nullptr, launch);
@@ -133,7 +131,8 @@ TEST_F(SceneMusic, OneMusicObjectPlaysOnAcrossSceneChanges) {
     open("Room");
     frame();
     eng::GameObject* first = &object("BgSound");
-    const uint64_t voice = engine.audio().sourceVoice(first->getComponent<eng::AudioSource>()->id())->id;
+    const uint64_t voice =
+        engine.audio().sourceVoice(first->getComponent<eng::AudioSource>()->id())->id;
     for (const char* next : {"Settings", "LaunchScene", "Room"}) {
         SCOPED_TRACE(next);
         engine.scenes().loadScene(next);

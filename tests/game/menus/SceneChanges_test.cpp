@@ -14,8 +14,8 @@ struct Row {
     game::SceneTarget target;  // what the caller passes
     double delay;
     bool inner;
-    const char* sound;    // clip played once, or null
-    const char* arrival;  // the scene active once the change is done
+    const char* sound;                 // clip played once, or null
+    const char* arrival;               // the scene active once the change is done
     const char* storedName = nullptr;  // LoadingMenuScene::sceneName afterwards
     int storedIndex = -1;              // Loading::SceneToLoad afterwards
 };
@@ -56,7 +56,13 @@ TEST_P(SceneChangeRows, ReachTheTargetAfterTheDelayWithTheirSound) {
 INSTANTIATE_TEST_SUITE_P(
     Table, SceneChangeRows,
     ::testing::Values(
-        Row{"OutDoorCoding.InnDoorFunction", {}, 0.5, true, "sfx/normal", "LoadingMenu", "LaunchScene"},
+        Row{"OutDoorCoding.InnDoorFunction",
+            {},
+            0.5,
+            true,
+            "sfx/normal",
+            "LoadingMenu",
+            "LaunchScene"},
         Row{"DotGame.BackBtn", {}, 0.4, false, "sfx/normal", "LoadingMenu", "LaunchScene"},
         Row{"SettingPopup.HomeBtn", {}, 0.25, false, "sfx/click", "LoadingMenu", "MainMenu"},
         Row{"_1MainMenu.PlayBtnPress", {}, 1, false, nullptr, "Loading", nullptr, 1},
@@ -73,7 +79,8 @@ TEST_F(FlowFixture, RowsThatRestoreTheGameLeaveAFrozenPopupBehind) {
     frame();
     engine.setTimeScale(0);
     game::GameManager::Instance().ForUI = true;
-    ASSERT_TRUE(game::startSceneChange(component<game::SoundManager>("Game"), "CardsMatch.BackBtn"));
+    ASSERT_TRUE(
+        game::startSceneChange(component<game::SoundManager>("Game"), "CardsMatch.BackBtn"));
     EXPECT_EQ(engine.time().timeScale, 1);
     EXPECT_FALSE(game::GameManager::Instance().ForUI);
     seconds(0.6);

@@ -1,8 +1,8 @@
 // The settings popup in a small room: first-run defaults and later starts, the panel freezing
 // the game, the three toggles, home and back, and the music toggle without a music object.
+#include "game/menus/SettingPopup.h"
 #include "FlowFixture.h"
 #include "engine/audio/AudioSource.h"
-#include "game/menus/SettingPopup.h"
 
 namespace {
 
@@ -28,9 +28,7 @@ class Settings : public FlowFixture {
     }
     const eng::Sprite* off() { return engine.assets().find<eng::Sprite>("flow/off"); }
     const eng::Sprite* on() { return engine.assets().find<eng::Sprite>("flow/on"); }
-    void openPanel() {
-        popup().settingPanelOpen();
-    }
+    void openPanel() { popup().settingPanelOpen(); }
 };
 
 TEST_F(Settings, TheFirstStartStoresEverythingOnAndTurnsTheSoundUp) {
@@ -70,8 +68,8 @@ TEST_F(Settings, TwoPressesOfEachToggleAreNoChangeAndOnlySwitchingVibrationOnVib
         const char* name;
         const char* key;
     };
-    for (Toggle t : {Toggle{"Volume", "Volume"}, Toggle{"Music", "Music"},
-                     Toggle{"Vibration", "Vibration"}}) {
+    for (Toggle t :
+         {Toggle{"Volume", "Volume"}, Toggle{"Music", "Music"}, Toggle{"Vibration", "Vibration"}}) {
         SCOPED_TRACE(t.name);
         const std::string path = std::string("Canvas/Panel/") + t.name;
         click(path.c_str());
