@@ -78,6 +78,9 @@ class DesktopServices : public PlatformServices {
     void setMultiTouch(bool on) override;
     void getText(std::string url, ComponentId owner, TextCallback done) override;
     void getPicture(std::string url, ComponentId owner, PictureCallback done) override;
+    // Stops the download as soon as it passes limits.maxBytes.
+    void getPictureWithin(std::string url, ComponentId owner, eng::PictureLimits limits,
+                          PictureCallback done) override;
 
   protected:
     void pollWork() override;
@@ -86,7 +89,7 @@ class DesktopServices : public PlatformServices {
     struct Network;  // the libcurl side, kept out of this header
 
     void startRequest(std::string url, ComponentId owner, TextCallback onText,
-                      PictureCallback onPicture);
+                      PictureCallback onPicture, eng::PictureLimits limits = {});
     void reapLaunches();
     void advert(std::string request);
 
