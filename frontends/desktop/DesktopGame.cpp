@@ -13,6 +13,7 @@
 #include "engine/ui/UiDrawList.h"
 #include "frontends/common/DesktopServices.h"
 #include "frontends/common/InputScript.h"
+#include "frontends/common/RatePromptDialog.h"
 #include "frontends/desktop/DrawListRenderer.h"
 #include "frontends/desktop/ScriptedMouse.h"
 #include "frontends/desktop/SdlInput.h"
@@ -196,7 +197,11 @@ bool DesktopGame::open() {
     eng::EngineConfig config;
     config.echoLog = options_.echoLog;
     engine_ = std::make_unique<eng::Engine>(config);
-    engine_->setPlatform(std::make_unique<front::DesktopServices>(engine_->log()));
+    // The rate prompt is answered through the dialog drawn in the game's own UI.
+    front::DesktopServicesConfig services;
+    services.answerRatePromptsAutomatically = false;
+    services_ = &static_cast<front::DesktopServices&>(
+        engine_->setPlatform(std::make_unique<front::DesktopServices>(engine_->log(), services)));
 
     std::string prefs = options_.preferences;
     if (prefs.empty()) {
@@ -213,6 +218,10 @@ bool DesktopGame::open() {
         error_ = manifest + ": cannot open the manifest (see the log)";
         return false;
     }
+    const eng::SceneManager& scenes = engine_->scenes();
+    front::RatePromptDialog::install(*engine_, scenes.hasSetting("storeAddress")
+                                                   ? std::string(scenes.setting("storeAddress"))
+                                                   : "");
     const std::string root = engine_->scenes().manifest().root;
     drawer_ = std::make_unique<DrawListRenderer>(renderer_, engine_->log(), root);
     input_ = std::make_unique<SdlInput>(engine_->input());
@@ -305,8 +314,21 @@ bool DesktopGame::frame() {
         const double spare = 1000.0 * kFixedStep - wall;
         if (spare > 1) SDL_Delay(static_cast<Uint32>(spare));
     }
+    applySleepTimeout();
     if (engine_->platform().quitRequested()) quit_ = true;
     return !quit_;
+}
+
+// The game's "never sleep" keeps the screen saver off while it plays; SDL's own default (off
+// whenever a window is open) is replaced by the game's choice.
+void DesktopGame::applySleepTimeout() {
+    const eng::SleepTimeout wanted = services_->sleepTimeout();
+    if (sleepApplied_ && *sleepApplied_ == wanted) return;
+    if (wanted == eng::SleepTimeout::Never)
+        SDL_DisableScreenSaver();
+    else
+        SDL_EnableScreenSaver();
+    sleepApplied_ = wanted;
 }
 
 void DesktopGame::drawOverlay() {

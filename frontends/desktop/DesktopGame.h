@@ -18,8 +18,14 @@
 #include "engine/core/Time.h"
 #include "engine/render/DrawList.h"
 
+#include "engine/platform/PlatformServices.h"
+
 namespace eng {
 class Engine;
+}
+
+namespace front {
+class DesktopServices;
 }
 
 namespace front::desktop {
@@ -89,6 +95,7 @@ class DesktopGame {
 
   private:
     void updateSizes();
+    void applySleepTimeout();
     void drawOverlay();
     std::string resolveManifest() const;
 
@@ -99,6 +106,8 @@ class DesktopGame {
     SDL_Renderer* renderer_ = nullptr;
     bool vsync_ = false;
     std::unique_ptr<eng::Engine> engine_;
+    front::DesktopServices* services_ = nullptr;  // the engine's platform services
+    std::optional<eng::SleepTimeout> sleepApplied_;
     std::unique_ptr<DrawListRenderer> drawer_;
     std::unique_ptr<SoundPlayer> sound_;
     std::unique_ptr<SdlInput> input_;
