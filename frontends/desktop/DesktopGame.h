@@ -11,6 +11,7 @@
 
 #include <SDL2/SDL.h>
 
+#include <map>
 #include <memory>
 #include <optional>
 #include <string>
@@ -50,6 +51,7 @@ struct GameOptions {
     bool echoLog = true;      // copy the engine's log to stderr
     std::string preferences;  // empty: <user data folder>/preferences.txt
     bool help = false;        // --help: print kGameUsage and stop
+    std::map<std::string, std::string> settings;  // manifest settings to replace
 };
 
 // Parses game's command line; on error returns nullopt and sets `error`.
