@@ -5,7 +5,7 @@
 // the front end presents it itself, answers "not now" on the next poll so the game's UI lock is
 // released.
 //
-// Use: engine.setPlatform(std::make_unique<eng::DesktopServices>(engine.log())); then read
+// Use: engine.setPlatform(std::make_unique<front::DesktopServices>(engine.log())); then read
 // quitRequested(), sleepTimeout() and multiTouch() from the front end's loop.
 #pragma once
 
@@ -16,7 +16,14 @@
 
 #include "engine/platform/PlatformServices.h"
 
-namespace eng {
+namespace front {
+
+// The engine's platform vocabulary, which these services speak throughout.
+using eng::ComponentId;
+using eng::Log;
+using eng::PlatformServices;
+using eng::Reachability;
+using eng::SleepTimeout;
 
 struct DesktopServicesConfig {
     long connectTimeoutMs = 10000;        // to reach the server
@@ -65,6 +72,9 @@ class DesktopServices : public PlatformServices {
     void setMultiTouch(bool on) override;
     void getText(std::string url, ComponentId owner, TextCallback done) override;
     void getPicture(std::string url, ComponentId owner, PictureCallback done) override;
+    // Stops the download as soon as it passes limits.maxBytes.
+    void getPictureWithin(std::string url, ComponentId owner, eng::PictureLimits limits,
+                          PictureCallback done) override;
 
   protected:
     void pollWork() override;
@@ -73,7 +83,7 @@ class DesktopServices : public PlatformServices {
     struct Network;  // the libcurl side, kept out of this header
 
     void startRequest(std::string url, ComponentId owner, TextCallback onText,
-                      PictureCallback onPicture);
+                      PictureCallback onPicture, eng::PictureLimits limits = {});
     void reapLaunches();
 
     DesktopServicesConfig config_;
@@ -84,4 +94,4 @@ class DesktopServices : public PlatformServices {
     bool quit_ = false;
 };
 
-}  // namespace eng
+}  // namespace front

@@ -12,15 +12,15 @@
 #include "engine/render/DrawListBuilder.h"
 #include "engine/ui/UiDrawList.h"
 #include "frontends/common/DesktopServices.h"
+#include "frontends/common/InputScript.h"
 #include "frontends/desktop/DrawListRenderer.h"
 #include "frontends/desktop/ScriptedMouse.h"
 #include "frontends/desktop/SdlInput.h"
 #include "frontends/desktop/SoundPlayer.h"
 #include "frontends/desktop/UserDataFolder.h"
-#include "frontends/sim/InputScript.h"
 #include "game/GameTypes.h"
 
-namespace desktop {
+namespace front::desktop {
 
 const char* const kGameUsage =
     "usage: game [--scene NAME] [--manifest FILE] [--size WxH] [--software]\n"
@@ -132,14 +132,14 @@ bool DesktopGame::open() {
     game::registerGameTypes();
 
     // The script first: a bad one fails before any window opens.
-    std::vector<sim::ScriptStep> steps;
+    std::vector<front::ScriptStep> steps;
     if (!options_.inputScript.empty()) {
         std::optional<std::string> text = eng::readAssetFile(options_.inputScript);
         if (!text) {
             error_ = options_.inputScript + ": cannot read the input script";
             return false;
         }
-        sim::ParsedScript parsed = sim::parseInputScript(*text);
+        front::ParsedScript parsed = front::parseInputScript(*text);
         if (parsed.error) {
             error_ = parsed.error->describe(options_.inputScript);
             return false;
@@ -181,7 +181,7 @@ bool DesktopGame::open() {
     eng::EngineConfig config;
     config.echoLog = options_.echoLog;
     engine_ = std::make_unique<eng::Engine>(config);
-    engine_->setPlatform(std::make_unique<eng::DesktopServices>(engine_->log()));
+    engine_->setPlatform(std::make_unique<front::DesktopServices>(engine_->log()));
 
     std::string prefs = options_.preferences;
     if (prefs.empty()) {
@@ -348,4 +348,4 @@ int DesktopGame::run() {
     return 0;
 }
 
-}  // namespace desktop
+}  // namespace front::desktop

@@ -22,7 +22,7 @@ namespace eng {
 class Engine;
 }
 
-namespace desktop {
+namespace front::desktop {
 
 class DrawListRenderer;
 class ScriptedMouse;
@@ -111,4 +111,4 @@ class DesktopGame {
     bool quit_ = false;
 };
 
-}  // namespace desktop
+}  // namespace front::desktop

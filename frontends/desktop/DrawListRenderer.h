@@ -17,7 +17,7 @@
 #include "frontends/desktop/TextCache.h"
 #include "frontends/desktop/TextureCache.h"
 
-namespace desktop {
+namespace front::desktop {
 
 class DrawListRenderer {
   public:
@@ -57,4 +57,4 @@ class DrawListRenderer {
     Stats stats_;
 };
 
-}  // namespace desktop
+}  // namespace front::desktop

@@ -6,9 +6,9 @@
 #include "engine/render/Camera.h"
 #include "engine/ui/Button.h"
 
-namespace desktop {
+namespace front::desktop {
 
-using Kind = sim::ScriptStep::Kind;
+using Kind = front::ScriptStep::Kind;
 
 void ScriptedMouse::setWindow(Uint32 windowId, int windowWidth, int windowHeight, int pixelWidth,
                               int pixelHeight) {
@@ -19,7 +19,7 @@ void ScriptedMouse::setWindow(Uint32 windowId, int windowWidth, int windowHeight
     pixelH_ = std::max(1, pixelHeight);
 }
 
-long ScriptedMouse::framesOf(const sim::ScriptStep& s) const {
+long ScriptedMouse::framesOf(const front::ScriptStep& s) const {
     switch (s.kind) {
         case Kind::Wait:
             return static_cast<long>(std::ceil(s.a / frameStep_ - 1e-6));
@@ -77,7 +77,7 @@ void ScriptedMouse::beforeFrame(eng::Engine& engine) {
         return;
     }
     while (next_ < steps_.size()) {
-        const sim::ScriptStep& s = steps_[next_];
+        const front::ScriptStep& s = steps_[next_];
         const eng::Vec2 at{static_cast<float>(s.a), static_cast<float>(s.b)};
         switch (s.kind) {
             case Kind::Wait:
@@ -146,4 +146,4 @@ void ScriptedMouse::beforeFrame(eng::Engine& engine) {
     }
 }
 
-}  // namespace desktop
+}  // namespace front::desktop

@@ -5,7 +5,7 @@
 #include "engine/core/Log.h"
 #include "engine/data/AssetFiles.h"
 
-namespace desktop {
+namespace front::desktop {
 
 TextureCache::TextureCache(SDL_Renderer* renderer, eng::Log& log, std::string assetRoot)
     : renderer_(renderer), log_(log), root_(std::move(assetRoot)) {}
@@ -41,4 +41,4 @@ size_t TextureCache::loadedCount() const {
     return n;
 }
 
-}  // namespace desktop
+}  // namespace front::desktop

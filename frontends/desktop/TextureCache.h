@@ -12,7 +12,7 @@ namespace eng {
 class Log;
 }
 
-namespace desktop {
+namespace front::desktop {
 
 class TextureCache {
   public:
@@ -39,4 +39,4 @@ class TextureCache {
     std::map<std::string, Entry, std::less<>> entries_;
 };
 
-}  // namespace desktop
+}  // namespace front::desktop

@@ -5,7 +5,7 @@
 #include "engine/render/Camera.h"
 #include "engine/ui/Button.h"
 
-namespace sim {
+namespace front::sim {
 
 namespace {
 constexpr int kFinger = 0;
@@ -89,4 +89,4 @@ std::optional<ScriptError> ScriptRunner::runStep(const ScriptStep& s) {
     return std::nullopt;
 }
 
-}  // namespace sim
+}  // namespace front::sim

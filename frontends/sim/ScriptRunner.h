@@ -5,9 +5,9 @@
 #include <string>
 
 #include "engine/Engine.h"
-#include "frontends/sim/InputScript.h"
+#include "frontends/common/InputScript.h"
 
-namespace sim {
+namespace front::sim {
 
 class ScriptRunner {
   public:
@@ -26,4 +26,4 @@ class ScriptRunner {
     double step_;
 };
 
-}  // namespace sim
+}  // namespace front::sim

@@ -7,11 +7,11 @@
 #include "engine/Engine.h"
 #include "engine/data/AssetFiles.h"
 #include "engine/scene/SceneDumper.h"
-#include "frontends/sim/InputScript.h"
+#include "frontends/common/InputScript.h"
 #include "frontends/sim/ScriptRunner.h"
 #include "game/GameTypes.h"
 
-namespace sim {
+namespace front::sim {
 
 const char* const kUsage =
     "usage: game-sim --manifest FILE --scene NAME [--screen WxH] [--seed N]\n"
@@ -134,4 +134,4 @@ SimulationResult runSimulation(const SimulationOptions& o) {
     return finish(0, "");
 }
 
-}  // namespace sim
+}  // namespace front::sim

@@ -7,7 +7,7 @@
 
 #include <nlohmann/json.hpp>
 
-namespace sim {
+namespace front::sim {
 
 struct SimulationOptions {
     std::string manifest;
@@ -41,4 +41,4 @@ std::optional<CommandLine> parseCommandLine(int argc, const char* const* argv, s
 
 extern const char* const kUsage;
 
-}  // namespace sim
+}  // namespace front::sim

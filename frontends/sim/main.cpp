@@ -17,13 +17,13 @@ bool writeFile(const std::string& path, const std::string& text) {
 
 int main(int argc, char** argv) {
     std::string error;
-    auto cl = sim::parseCommandLine(argc, argv, error);
+    auto cl = front::sim::parseCommandLine(argc, argv, error);
     if (!cl) {
-        std::fprintf(stderr, "game-sim: %s\n%s", error.c_str(), sim::kUsage);
+        std::fprintf(stderr, "game-sim: %s\n%s", error.c_str(), front::sim::kUsage);
         return 2;
     }
     cl->options.echoLog = cl->logFile.empty();
-    sim::SimulationResult r = sim::runSimulation(cl->options);
+    front::sim::SimulationResult r = front::sim::runSimulation(cl->options);
 
     if (!cl->logFile.empty()) {
         std::string text;

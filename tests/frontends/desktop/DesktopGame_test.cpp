@@ -11,7 +11,7 @@
 #include "frontends/desktop/UserDataFolder.h"
 #include "frontends/sim/Simulation.h"
 
-namespace desktop {
+namespace front::desktop {
 namespace {
 
 TEST(GameCommandLine, ReadsEveryOptionAndRejectsMistakes) {
@@ -91,12 +91,12 @@ TEST(DesktopGame, AnInputScriptThroughSdlEventsEndsWhereGameSimEndsIt) {
     // A script that ends with the pointer up: the game's static drag flags outlive an engine,
     // so a run that ends mid-drag would change the run after it.
     const std::string script = PLAY_ASSETS "/scripts/sandbox-drag.txt";
-    sim::SimulationOptions so;
+    front::sim::SimulationOptions so;
     so.manifest = PLAY_ASSETS "/manifest.json";
     so.scene = "Sandbox";
     so.screenWidth = 480, so.screenHeight = 270;
     so.inputScript = script;
-    const sim::SimulationResult expected = sim::runSimulation(so);
+    const front::sim::SimulationResult expected = front::sim::runSimulation(so);
     ASSERT_EQ(expected.exitCode, 0) << expected.error;
 
     GameOptions o = testing::headlessOptions(480, 270);
@@ -117,4 +117,4 @@ TEST(DesktopGame, AnInputScriptThroughSdlEventsEndsWhereGameSimEndsIt) {
 }
 
 }  // namespace
-}  // namespace desktop
+}  // namespace front::desktop

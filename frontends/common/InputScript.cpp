@@ -1,10 +1,10 @@
-#include "frontends/sim/InputScript.h"
+#include "frontends/common/InputScript.h"
 
 #include <charconv>
 #include <cmath>
 #include <sstream>
 
-namespace sim {
+namespace front {
 
 namespace {
 
@@ -87,4 +87,4 @@ ParsedScript parseInputScript(const std::string& text) {
     return out;
 }
 
-}  // namespace sim
+}  // namespace front

@@ -1,11 +1,11 @@
-#include "frontends/sim/InputScript.h"
+#include "frontends/common/InputScript.h"
 
 #include <gtest/gtest.h>
 
 namespace {
 
 TEST(InputScript, ParsesEveryStepWithCommentsAndBlankLines) {
-    auto parsed = sim::parseInputScript(
+    auto parsed = front::parseInputScript(
         "# a drag\n"
         "down 10 20\n"
         "\n"
@@ -13,9 +13,9 @@ TEST(InputScript, ParsesEveryStepWithCommentsAndBlankLines) {
         "wait 0.25\nframes 3\nup\ntap 5 5\nkey escape\nclick PlayButton\ntimescale 0\n");
     ASSERT_FALSE(parsed.error);
     ASSERT_EQ(parsed.steps.size(), 9u);
-    EXPECT_EQ(parsed.steps[0].kind, sim::ScriptStep::Kind::Down);
+    EXPECT_EQ(parsed.steps[0].kind, front::ScriptStep::Kind::Down);
     EXPECT_EQ(parsed.steps[0].b, 20);
-    EXPECT_EQ(parsed.steps[1].kind, sim::ScriptStep::Kind::MoveWorld);
+    EXPECT_EQ(parsed.steps[1].kind, front::ScriptStep::Kind::MoveWorld);
     EXPECT_FLOAT_EQ(parsed.steps[1].b, -2);
     EXPECT_EQ(parsed.steps[1].line, 4);
     EXPECT_EQ(parsed.steps[7].text, "PlayButton");
@@ -37,7 +37,7 @@ TEST(InputScript, MalformedLineStopsWithItsNumber) {
         {"down nan 3\n", 1, "not a number"},
     };
     for (const Case& c : cases) {
-        auto parsed = sim::parseInputScript(c.script);
+        auto parsed = front::parseInputScript(c.script);
         ASSERT_TRUE(parsed.error) << c.script;
         EXPECT_EQ(parsed.error->line, c.line) << c.script;
         EXPECT_NE(parsed.error->message.find(c.message), std::string::npos)

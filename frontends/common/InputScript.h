@@ -19,7 +19,7 @@
 #include <string>
 #include <vector>
 
-namespace sim {
+namespace front {
 
 struct ScriptStep {
     enum class Kind {
@@ -54,4 +54,4 @@ struct ParsedScript {
 };
 ParsedScript parseInputScript(const std::string& text);
 
-}  // namespace sim
+}  // namespace front
