@@ -17,7 +17,7 @@ struct Flag {
     bool& (*get)();
 };
 
-bool& gm(bool game::GameManager::* field) {
+bool& gm(bool game::GameManager::*field) {
     return game::GameManager::Instance().*field;
 }
 

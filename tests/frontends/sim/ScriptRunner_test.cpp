@@ -112,8 +112,12 @@ TEST_F(ScriptRunnerTest, WebAnswersAndReachabilityComeFromTheScript) {
     const std::string feed = write("feed.json", R"([{"id": 1}])");
     const std::string script =
         "reachability off\n"
-        "web https://promo.example/feed.json 200 " + feed + "\n"
-        "web https://promo.example/icon.png 200 " + kAssets + "/textures/sandbox/apple.png\n"
+        "web https://promo.example/feed.json 200 " +
+        feed +
+        "\n"
+        "web https://promo.example/icon.png 200 " +
+        kAssets +
+        "/textures/sandbox/apple.png\n"
         "web https://promo.example/gone.json 404 -\n";
     auto parsed = front::parseInputScript(script);
     ASSERT_FALSE(parsed.error);

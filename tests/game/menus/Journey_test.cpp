@@ -62,22 +62,21 @@ TEST_F(Journey, EveryRouteByTouchReachesEveryScene) {
     }
 
     const std::vector<std::string> expected{
-        "OutDoorScene",      "LoadingMenu",  "LaunchScene",       // OutDoorCoding.InnDoorFunction
-        "MakeUpRoomScene",                                        // DoorScripts.GoToNextScene
-        "Loading",           "MiniGameScene3.1",                  // LoadNextScene.clickMe
-        "LoadingMenu",       "MakeUpRoomScene",                   // MiniGAme3.BedRoomFunction
-        "Loading",           "MiniGameScene3.2",
-        "LoadingMenu",       "MakeUpRoomScene",                   // MiniGAme3.LucnhFunction
-        "KItchenScene",                                           // BackButtonScript
-        "Loading",           "MiniGame2FlipCard",
-        "LoadingMenu",       "KItchenScene",                      // CupCakeCardsMAtch.BackBtn
-        "OutDoorScene",                                           // the kitchen's door
-        "LoadingMenu",       "MiniGame1FlipCard",                 // OutDoorCoding.MiniGame1Function
-        "LoadingMenu",       "OutDoorScene",                      // CardsMatch.BackBtn
-        "Loading",           "DotsMiniGame4",
-        "LoadingMenu",       "LaunchScene",                       // DotGame.BackBtn
-        "Loading",           "OutDoorScene",
-        "KItchenScene"};                                          // the garden's house door
+        "OutDoorScene",    "LoadingMenu",       "LaunchScene",  // OutDoorCoding.InnDoorFunction
+        "MakeUpRoomScene",                                      // DoorScripts.GoToNextScene
+        "Loading",         "MiniGameScene3.1",                  // LoadNextScene.clickMe
+        "LoadingMenu",     "MakeUpRoomScene",                   // MiniGAme3.BedRoomFunction
+        "Loading",         "MiniGameScene3.2",  "LoadingMenu",
+        "MakeUpRoomScene",  // MiniGAme3.LucnhFunction
+        "KItchenScene",     // BackButtonScript
+        "Loading",         "MiniGame2FlipCard", "LoadingMenu",
+        "KItchenScene",                          // CupCakeCardsMAtch.BackBtn
+        "OutDoorScene",                          // the kitchen's door
+        "LoadingMenu",     "MiniGame1FlipCard",  // OutDoorCoding.MiniGame1Function
+        "LoadingMenu",     "OutDoorScene",       // CardsMatch.BackBtn
+        "Loading",         "DotsMiniGame4",     "LoadingMenu",
+        "LaunchScene",                                            // DotGame.BackBtn
+        "Loading",         "OutDoorScene",      "KItchenScene"};  // the garden's house door
     EXPECT_EQ(visited, expected);
 
     std::set<std::string> scenes(visited.begin(), visited.end());
