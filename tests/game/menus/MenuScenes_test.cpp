@@ -57,7 +57,7 @@ INSTANTIATE_TEST_SUITE_P(
     Scripts, MenuScenesTest,
     ::testing::Values(
         // Play pressed twice on the title screen: one second later the first play room.
-        MenuRun{"MainMenu", "menus-title-play.txt", "Sandbox", {}, {}},
+        MenuRun{"MainMenu", "menus-title-play.txt", "Loading", {}, {}},
         // Exit question closed with "no", then the privacy notice up: the back key asked
         // nothing more.
         MenuRun{"MainMenu",

@@ -36,8 +36,11 @@ TEST_F(TitleScreenTest, PlaySlidesInBreathesAndGoesToBuildIndexOneOnceAfterASeco
     EXPECT_EQ(engine.audio().playedCount("menus/letsplay"), 1u);
     EXPECT_EQ(engine.scenes().activeSceneName(), "MainMenu");
     seconds(0.55);
-    EXPECT_EQ(engine.scenes().activeSceneIndex(), 1);
+    // The "Loading" scene, lock cleared, then build index 1 once its bar is full.
+    EXPECT_EQ(engine.scenes().activeSceneName(), "Loading");
     EXPECT_FALSE(gm.ForUI);
+    seconds(5.1);
+    EXPECT_EQ(engine.scenes().activeSceneIndex(), 1);
 }
 
 TEST_F(TitleScreenTest, BackKeyAsksOnReleaseOnlyWhileNothingElseIsUp) {
