@@ -43,10 +43,10 @@ class PromoFixture : public GameFixture {
     // An advert whose picture is https://promo.example/<id>.png.
     static std::string ad(int id, bool active = true, std::string bundle = "") {
         if (bundle.empty()) bundle = "com.maker.app" + std::to_string(id);
-        return R"({"id":)" + std::to_string(id) + R"(,"bundle_id":")" + bundle +
-               R"(","active":)" + (active ? "true" : "false") +
-               R"(,"image_link":"https://promo.example/)" + std::to_string(id) +
-               R"(.png","hit_link":"https://promo.example/hit/)" + std::to_string(id) + "\"}";
+        return R"({"id":)" + std::to_string(id) + R"(,"bundle_id":")" + bundle + R"(","active":)" +
+               (active ? "true" : "false") + R"(,"image_link":"https://promo.example/)" +
+               std::to_string(id) + R"(.png","hit_link":"https://promo.example/hit/)" +
+               std::to_string(id) + "\"}";
     }
     void answerPictures(std::initializer_list<int> ids, int afterPolls = 1) {
         for (int id : ids)
@@ -70,8 +70,8 @@ class PromoFixture : public GameFixture {
     }
     game::TSIconAds& placement(int indexOfAd, bool decoration = true, bool active = true) {
         engine.beginBatch();
-        eng::GameObject& o = engine.createObject("Icon" + std::to_string(indexOfAd),
-                                                 &canvas().transform());
+        eng::GameObject& o =
+            engine.createObject("Icon" + std::to_string(indexOfAd), &canvas().transform());
         o.setActive(active);
         o.addComponent<eng::UiRect>().sizeDelta = {200, 200};
         o.addComponent<eng::Image>();
@@ -92,7 +92,8 @@ class PromoFixture : public GameFixture {
                !p.gameObject().getComponent<eng::Button>()->enabled();
     }
     bool tap(game::TSIconAds& p) {
-        const bool clicked = engine.eventSystem().click(*p.gameObject().getComponent<eng::Button>());
+        const bool clicked =
+            engine.eventSystem().click(*p.gameObject().getComponent<eng::Button>());
         frame();
         return clicked;
     }

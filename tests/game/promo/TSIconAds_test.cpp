@@ -48,8 +48,8 @@ TEST_F(IconPlacementTest, OnlyAnActiveAdvertWithItsPictureAndThisIdShows) {
 }
 
 TEST_F(IconPlacementTest, DuplicateIdsShowTheFirstAndATapReportsOnce) {
-    device().answerText(gametest::kFeedUrl,
-                        "[" + ad(1, true, "com.maker.first") + "," + ad(1, true, "com.maker.second") + "]");
+    device().answerText(gametest::kFeedUrl, "[" + ad(1, true, "com.maker.first") + "," +
+                                                ad(1, true, "com.maker.second") + "]");
     answerPictures({1});
     game::TSIconAds& p = placement(1);
     feed();
@@ -62,7 +62,8 @@ TEST_F(IconPlacementTest, DuplicateIdsShowTheFirstAndATapReportsOnce) {
     device().clearCalls();
     ASSERT_TRUE(tap(p));
     EXPECT_EQ(device().openedAddresses(),
-              (std::vector<std::string>{"https://play.google.com/store/apps/details?id=com.maker.first"}));
+              (std::vector<std::string>{
+                  "https://play.google.com/store/apps/details?id=com.maker.first"}));
     EXPECT_EQ(device().count("getText"), 1u);
     EXPECT_EQ(device().calls().back().args.at(0), "https://promo.example/hit/1");
 }
