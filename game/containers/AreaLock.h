@@ -20,10 +20,10 @@ class AreaLock {
     using Areas = std::vector<eng::Ref<eng::Collider>>;
 
     struct Pass {
-        bool drag = false;           // the drag flag to give: true unlocks, false locks
-        bool pointlessAreas = true;  // areas without points: their direct children too
-        bool wholeHierarchy = false; // then every active Interactable under each area
-        bool hide = false;           // also (de)activate each area's object
+        bool drag = false;            // the drag flag to give: true unlocks, false locks
+        bool pointlessAreas = true;   // areas without points: their direct children too
+        bool wholeHierarchy = false;  // then every active Interactable under each area
+        bool hide = false;            // also (de)activate each area's object
     };
 
     // Drag flags first, for every area in order, then the colliders (and visibility).

@@ -74,13 +74,11 @@ void CellDoorHandler::UnlockCell() {
     CloseState->gameObject().setActive(false);
     Redight->setActive(false);
     playEffect(OpenSound);
-    tweens()
-        .localMoveAxis(Gate->transform(), 0, kOpenX, kSlideSeconds)
-        .onComplete([this] {
-            setPoints(true);
-            GreenLight->setActive(true);
-            working = false;
-        });
+    tweens().localMoveAxis(Gate->transform(), 0, kOpenX, kSlideSeconds).onComplete([this] {
+        setPoints(true);
+        GreenLight->setActive(true);
+        working = false;
+    });
 }
 
 void CellDoorHandler::LockCell() {
@@ -93,12 +91,10 @@ void CellDoorHandler::LockCell() {
         playEffect(CloseSound);
     else
         isFirst = true;
-    tweens()
-        .localMoveAxis(Gate->transform(), 0, kClosedX, kSlideSeconds)
-        .onComplete([this] {
-            working = false;
-            Redight->setActive(true);
-        });
+    tweens().localMoveAxis(Gate->transform(), 0, kClosedX, kSlideSeconds).onComplete([this] {
+        working = false;
+        Redight->setActive(true);
+    });
 }
 
 void CellDoorHandler::OnTouchBegin(eng::Vec3 screenPosition) {

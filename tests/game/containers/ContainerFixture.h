@@ -20,8 +20,7 @@ class ContainerFixture : public PlacementFixture {
         game::PlacingObjectData& a = area(name, at, {1.2f * points + 1, 1.5f}, offsets);
         for (int i = 0; i < points; ++i) {
             const std::string itemName = std::string(name) + "Item" + std::to_string(i);
-            game::Interactable& it =
-                itemFor("item", point(a, i).transform().position(), 10, {&a});
+            game::Interactable& it = itemFor("item", point(a, i).transform().position(), 10, {&a});
             it.gameObject().setName(itemName);
             it.transform().setParent(&point(a, i).transform(), true);
         }

@@ -6,8 +6,8 @@
 
 namespace {
 
-using game::curtainState;
 using game::CurtainHandler;
+using game::curtainState;
 
 class CurtainTest : public gametest::ContainerFixture {
   protected:

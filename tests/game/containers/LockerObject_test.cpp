@@ -5,8 +5,8 @@
 
 namespace {
 
-using game::lockerState;
 using game::LockerObject;
+using game::lockerState;
 
 class LockerTest : public gametest::ContainerFixture {
   protected:
@@ -28,14 +28,15 @@ class LockerTest : public gametest::ContainerFixture {
         return l;
     }
     // A drawer: a closed front at (0, 0) and open pictures (1 x 1 each) at the given places.
-    LockerObject& drawer(std::vector<game::PlacingObjectData*> areas,
-                         std::vector<eng::Vec3> openAt, bool hide = false) {
+    LockerObject& drawer(std::vector<game::PlacingObjectData*> areas, std::vector<eng::Vec3> openAt,
+                         bool hide = false) {
         engine.beginBatch();
         eng::GameObject& o = engine.createObject("Drawer");
         auto& l = o.addComponent<LockerObject>();
         l.isAngleBased = false;
         l.CloseStateImage = solid("Front", {0, 0, 0}, 0, &o.transform());
-        for (eng::Vec3 p : openAt) l.OpenStateImage.emplace_back(&solid("Pulled", p, 0, &o.transform()));
+        for (eng::Vec3 p : openAt)
+            l.OpenStateImage.emplace_back(&solid("Pulled", p, 0, &o.transform()));
         fill(l, areas, hide);
         engine.endBatch();
         frame();

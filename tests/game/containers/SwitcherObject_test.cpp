@@ -21,7 +21,8 @@ class SwitcherTest : public gametest::ContainerFixture {
         glow.setActive(false);
         s.arrayOfToTurnOn.emplace_back(&glow);
         for (int i = 0; i < effects; ++i) {
-            auto& e = engine.createObject("Sparks", &o.transform()).addComponent<eng::ParticleEffect>();
+            auto& e =
+                engine.createObject("Sparks", &o.transform()).addComponent<eng::ParticleEffect>();
             e.playOnAwake = false;
             e.duration = 1;
             s.arrayOfParticleSystems.emplace_back(&e);
