@@ -1,5 +1,6 @@
 #include "engine/platform/PlatformServices.h"
 
+#include <algorithm>
 #include <exception>
 
 #include "engine/Engine.h"
@@ -73,6 +74,18 @@ bool isOpenableAddress(std::string_view address) {
     }
     if (startsWithScheme(address, "market://")) return address.size() > 9;
     return false;
+}
+
+void PlatformServices::getPictureWithin(std::string url, ComponentId owner, PictureLimits limits,
+                                        PictureCallback done) {
+    getPicture(std::move(url), owner, [limits, done = std::move(done)](const WebPicture& answer) {
+        const int side = std::max(answer.picture.width, answer.picture.height);
+        if (!answer.ok() || limits.maxSide <= 0 || side <= limits.maxSide) return done(answer);
+        WebPicture refused;
+        refused.status = answer.status;
+        refused.error = "picture larger than " + std::to_string(limits.maxSide) + " pixels a side";
+        done(refused);
+    });
 }
 
 void PlatformServices::poll() {

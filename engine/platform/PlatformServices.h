@@ -38,7 +38,16 @@ struct WebText {
     int status = 0;     // HTTP status; 0 when no answer arrived (refused, unreachable, timeout)
     std::string text;   // the body as received
     std::string error;  // empty on success, else one plain line saying what went wrong
+    // Seconds the server asked to wait before trying again (its Retry-After header, as
+    // seconds or as a date); -1 when it gave none.
+    int retryAfter = -1;
     bool ok() const { return error.empty(); }
+};
+
+// Limits of one picture request, tighter than the implementation's own; 0 keeps its own.
+struct PictureLimits {
+    size_t maxBytes = 0;  // the download, before decoding
+    int maxSide = 0;      // pixels, either side
 };
 
 // The answer to a picture request: the decoded pixels, or an error (also for a picture that
@@ -120,6 +129,10 @@ class PlatformServices {
     // destroyed first (then never). Only http and https addresses are fetched.
     virtual void getText(std::string url, ComponentId owner, TextCallback done) = 0;
     virtual void getPicture(std::string url, ComponentId owner, PictureCallback done) = 0;
+    // The same within `limits`: a larger download or picture fails with an error. By default
+    // the limits are checked on the answer; an implementation that downloads stops early.
+    virtual void getPictureWithin(std::string url, ComponentId owner, PictureLimits limits,
+                                  PictureCallback done);
 
     // Advances asynchronous work, then runs every callback that is due, in the order they were
     // queued. Callbacks queued while it runs wait for the next poll.

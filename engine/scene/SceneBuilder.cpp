@@ -5,6 +5,8 @@
 
 #include "engine/Engine.h"
 #include "engine/core/TypeRegistry.h"
+#include "engine/data/AssetFiles.h"
+#include "engine/data/JsonText.h"
 #include "engine/data/SceneError.h"
 
 namespace eng {
@@ -19,11 +21,67 @@ constexpr int kMaxDepth = 128;
 constexpr std::string_view kObjectKeys[] = {"id",     "name",       "tag",      "layer",
                                             "active", "position",   "rotation", "scale",
                                             "keep",   "components", "children"};
+constexpr std::string_view kIncludeKeys[] = {"include", "id", "name", "position", "active"};
+
+template <size_t N>
+bool isOneOf(std::string_view key, const std::string_view (&keys)[N]) {
+    return std::find(std::begin(keys), std::end(keys), key) != std::end(keys);
+}
+
+// Why an include path may not be read, or empty if it may: it must stay inside the assets
+// folder, so no absolute path, drive, backslash or ".." step.
+std::string includePathProblem(std::string_view path) {
+    if (path.empty()) return "an empty include path";
+    if (path.front() == '/' || path.find(':') != std::string_view::npos ||
+        path.find('\\') != std::string_view::npos)
+        return "include \"" + std::string(path) + "\" is not a path inside the assets folder";
+    size_t start = 0;
+    while (start <= path.size()) {
+        size_t end = path.find('/', start);
+        if (end == std::string_view::npos) end = path.size();
+        if (path.substr(start, end - start) == "..")
+            return "include \"" + std::string(path) + "\" leaves the assets folder";
+        start = end + 1;
+    }
+    return {};
+}
+
+// "scenes/pieces/Kitchen/table.json" → "table".
+std::string fileStem(std::string_view path) {
+    if (auto slash = path.rfind('/'); slash != std::string_view::npos)
+        path.remove_prefix(slash + 1);
+    if (auto dot = path.rfind('.'); dot != std::string_view::npos && dot > 0)
+        path = path.substr(0, dot);
+    return std::string(path);
+}
 
 }  // namespace
 
 SceneBuilder::SceneBuilder(Engine& engine, std::string file, const RefResolver* fallback)
-    : engine_(engine), file_(std::move(file)), fallback_(fallback) {}
+    : engine_(engine), file_(std::move(file)) {
+    scopes_.push_back(std::make_unique<Scope>());
+    scopes_.front()->fallback = fallback;
+    scope_ = scopes_.front().get();
+}
+
+void SceneBuilder::allowIncludes(std::string assetRoot) {
+    includes_ = true;
+    assetRoot_ = std::move(assetRoot);
+    includeChain_ = {file_};
+}
+
+std::optional<RefTarget> SceneBuilder::Scope::resolve(std::string_view id) const {
+    if (auto it = ids.find(id); it != ids.end()) return it->second;
+    if (outer) return outer->resolve(id);
+    return fallback ? fallback->resolve(id) : std::nullopt;
+}
+
+IdMap SceneBuilder::reachableIds(const RefResolver* ids) const {
+    IdMap out;
+    for (const Scope* s = static_cast<const Scope*>(ids); s; s = s->outer)
+        for (auto& [id, target] : s->ids) out.emplace(id, target);  // inner ones came first
+    return out;
+}
 
 bool SceneBuilder::isReservedComponentKey(std::string_view key) {
     return key == "type" || key == "id" || key == "enabled" || key == "fields";
@@ -35,8 +93,7 @@ void SceneBuilder::fail(const std::string& path, const std::string& field,
 }
 
 std::optional<RefTarget> SceneBuilder::resolve(std::string_view id) const {
-    if (auto it = ids_.find(id); it != ids_.end()) return it->second;
-    return fallback_ ? fallback_->resolve(id) : std::nullopt;
+    return scopes_.front()->resolve(id);
 }
 
 void SceneBuilder::addId(const json& id, RefTarget target, const std::string& path,
@@ -44,7 +101,10 @@ void SceneBuilder::addId(const json& id, RefTarget target, const std::string& pa
     if (!id.is_string() || id.get_ref<const std::string&>().empty())
         fail(path, field, "expected a non-empty string, got " + JsonFieldReader::describe(id));
     const std::string& s = id.get_ref<const std::string&>();
-    if (!ids_.emplace(s, target).second) fail(path, field, "duplicate id \"" + s + "\"");
+    // A slash names an id inside an inclusion ("table/cup").
+    if (s.find('/') != std::string::npos)
+        fail(path, field, "an id may not contain '/' (\"" + s + "\")");
+    if (!scope_->ids.emplace(s, target).second) fail(path, field, "duplicate id \"" + s + "\"");
 }
 
 GameObject& SceneBuilder::createTree(const json& object, Transform* parent,
@@ -60,7 +120,15 @@ GameObject& SceneBuilder::createObject(const json& object, Transform* parent,
              "expected an object, got " + JsonFieldReader::describe(object));
     if (depth > kMaxDepth) fail(parentPath, "children", "objects nested too deeply");
 
-    std::string name = "GameObject";
+    // An inclusion makes one object named after its file unless it is given a name.
+    const std::string* include = nullptr;
+    if (auto it = object.find("include"); it != object.end()) {
+        if (!it->is_string())
+            fail(parentPath, "include",
+                 "expected a path string, got " + JsonFieldReader::describe(*it));
+        include = &it->get_ref<const std::string&>();
+    }
+    std::string name = include ? fileStem(*include) : "GameObject";
     if (auto it = object.find("name"); it != object.end()) {
         if (!it->is_string())
             fail(parentPath, "name", "expected a string, got " + JsonFieldReader::describe(*it));
@@ -68,11 +136,15 @@ GameObject& SceneBuilder::createObject(const json& object, Transform* parent,
     }
     std::string path = parentPath.empty() || parentPath.back() == '/' ? parentPath + name
                                                                       : parentPath + "/" + name;
-    for (auto& [key, _] : object.items())
-        if (std::find(std::begin(kObjectKeys), std::end(kObjectKeys), key) == std::end(kObjectKeys))
+    for (auto& [key, _] : object.items()) {
+        if (include && !isOneOf(key, kIncludeKeys))
+            fail(path, key,
+                 "unknown key (an include entry takes include, id, name, position, active)");
+        if (!include && !isOneOf(key, kObjectKeys))
             fail(path, key,
                  "unknown key (an object takes id, name, tag, layer, active, position, "
                  "rotation, scale, keep, components, children)");
+    }
 
     GameObject& o = engine_.createObject(name, parent);
     if (isTreeRoot) roots_.push_back(o.id());
@@ -126,6 +198,12 @@ GameObject& SceneBuilder::createObject(const json& object, Transform* parent,
         if (!parent) o.keepAcrossScenes();
     }
     o.setActive(active);
+    if (include) {
+        auto id = object.find("id");
+        includeChildren(o, *include, path, depth,
+                        id == object.end() ? nullptr : &id->get_ref<const std::string&>());
+        return o;
+    }
 
     if (auto it = object.find("components"); it != object.end()) {
         if (!it->is_array())
@@ -138,6 +216,69 @@ GameObject& SceneBuilder::createObject(const json& object, Transform* parent,
         for (const json& child : *it) createObject(child, &o.transform(), path, depth + 1, false);
     }
     return o;
+}
+
+void SceneBuilder::includeChildren(GameObject& owner, const std::string& include,
+                                   const std::string& path, int depth, const std::string* entryId) {
+    if (!includes_)
+        fail(path, "include", "only a scene's objects can include files (not templates or copies)");
+    if (std::string problem = includePathProblem(include); !problem.empty())
+        fail(path, "include", problem);
+    const std::string file = joinAssetPath(assetRoot_, include);
+    if (std::find(includeChain_.begin(), includeChain_.end(), file) != includeChain_.end()) {
+        std::string chain;
+        for (const std::string& f : includeChain_) chain += f + " -> ";
+        fail(path, "include", "include cycle: " + chain + file);
+    }
+
+    // Everything read below names the included file; the note names who included it.
+    const std::string note = " (included by " + file_ + ": " + path + ")";
+    std::string outerFile = file_;
+    Scope* outerScope = scope_;
+    auto inner = std::make_unique<Scope>();
+    inner->outer = outerScope;
+    inner->note = note + outerScope->note;
+    Scope* innerScope = inner.get();
+    scopes_.push_back(std::move(inner));
+    file_ = file;
+    scope_ = innerScope;
+    includeChain_.push_back(file);
+    auto restore = [&] {
+        file_ = outerFile;
+        scope_ = outerScope;
+        includeChain_.pop_back();
+    };
+    try {
+        std::optional<std::string> text = readAssetFile(file);
+        if (!text) fail("", "", "cannot read the file");
+        json scene = parseJsonText(*text, file, "a scene");
+        for (auto& [key, _] : scene.items())
+            if (key != "objects" && key != "templates")
+                fail("", key, "unknown key (a scene takes objects, templates)");
+        for (const char* key : {"objects", "templates"})
+            if (auto it = scene.find(key); it != scene.end() && !it->is_array())
+                fail("", key, "expected an array, got " + JsonFieldReader::describe(*it));
+        if (auto it = scene.find("objects"); it != scene.end())
+            for (const json& child : *it)
+                createObject(child, &owner.transform(), path, depth + 1, false);
+        // A file included again brings the same templates: they join once, reaching the ids
+        // around its first inclusion.
+        auto it = scene.find("templates");
+        bool first = std::none_of(includedTemplates_.begin(), includedTemplates_.end(),
+                                  [&](const IncludedTemplate& t) { return t.file == file; });
+        if (it != scene.end() && first)
+            for (const json& t : *it)
+                includedTemplates_.push_back({t, file, innerScope, innerScope->note});
+    } catch (const SceneError& e) {
+        restore();
+        throw SceneError(e.file(), e.objectPath(), e.field(), e.problem() + note, e.line(),
+                         e.column());
+    }
+    restore();
+
+    // The entry's id names the ids inside: "table/cup" (and "table/legs/left" further in).
+    if (entryId)
+        for (auto& [id, target] : innerScope->ids) scope_->ids.emplace(*entryId + "/" + id, target);
 }
 
 void SceneBuilder::createComponent(GameObject& owner, const json& entry, size_t index,
@@ -177,7 +318,7 @@ void SceneBuilder::createComponent(GameObject& owner, const json& entry, size_t 
             fields[key] = value;
         }
     }
-    pending_.push_back({c.id(), std::move(fields), path, typeName});
+    pending_.push_back({c.id(), std::move(fields), path, typeName, file_, scope_});
 }
 
 void SceneBuilder::applyFields() {
@@ -186,10 +327,15 @@ void SceneBuilder::applyFields() {
     for (PendingFields& p : pending) {
         Component* c = engine_.component(p.component);
         if (!c) continue;
-        FieldContext context{&engine_, &engine_.assets(), this, file_, p.objectPath};
-        JsonFieldReader reader(p.fields, context, p.typeName + ".");
-        c->declareFields(reader);
-        reader.finish();
+        FieldContext context{&engine_, &engine_.assets(), p.scope, p.file, p.objectPath};
+        try {
+            JsonFieldReader reader(p.fields, context, p.typeName + ".");
+            c->declareFields(reader);
+            reader.finish();
+        } catch (const SceneError& e) {
+            if (p.scope->note.empty()) throw;
+            throw SceneError(e.file(), e.objectPath(), e.field(), e.problem() + p.scope->note);
+        }
     }
 }
 
@@ -198,7 +344,10 @@ void SceneBuilder::discard() {
         if (GameObject* o = engine_.object(*it)) engine_.discardBatchObject(*o);
     roots_.clear();
     pending_.clear();
-    ids_.clear();
+    includedTemplates_.clear();
+    scopes_.resize(1);
+    scopes_.front()->ids.clear();
+    scope_ = scopes_.front().get();
 }
 
 // ---------------------------------------------------------------------------------------

@@ -5,9 +5,16 @@
 // their components, applyFields() then reads every component's fields. It must run inside an
 // open Engine batch, so no handler runs while the trees are half made; on a SceneError the
 // caller calls discard(), which frees everything this builder made without running a handler.
+//
+// A scene's objects may include other scene files ({"include": "scenes/pieces/a.json"}, once
+// allowIncludes() is called): each inclusion makes one object whose children are the included
+// file's objects, with ids of their own. An id an included file uses but does not declare is
+// looked up in the including file's ids, and so on outward; "inc/x" names the id x declared
+// inside the inclusion whose entry has the id inc.
 #pragma once
 
 #include <map>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -19,6 +26,8 @@
 namespace eng {
 
 class Engine;
+
+using IdMap = std::map<std::string, RefTarget, std::less<>>;
 
 class SceneBuilder final : public RefResolver {
   public:
@@ -32,11 +41,27 @@ class SceneBuilder final : public RefResolver {
                            const std::string& pathPrefix);
     // Reads the fields of every component made so far.
     void applyFields();
+
+    // Lets the trees include scene files named relative to `assetRoot` (read through
+    // readAssetFile). `file` is the path this builder's own file was read from.
+    void allowIncludes(std::string assetRoot);
+
+    // A template declared by an included file, with the ids its references reach.
+    struct IncludedTemplate {
+        nlohmann::json tree;
+        std::string file;
+        const RefResolver* ids;  // lives as long as the builder
+        std::string note;        // " (included by ...)", for messages about it
+    };
+    const std::vector<IncludedTemplate>& includedTemplates() const { return includedTemplates_; }
+    // Every id a template of `ids`' file may use: its own, then those outward, inner first.
+    IdMap reachableIds(const RefResolver* ids) const;
     // Frees every tree this builder made, running no handler.
     void discard();
 
     const std::vector<ObjectId>& roots() const { return roots_; }
-    const std::map<std::string, RefTarget, std::less<>>& ids() const { return ids_; }
+    // The ids of the builder's own file, with "inc/x" for the ids inside its inclusions.
+    const IdMap& ids() const { return scopes_.front()->ids; }
     std::optional<RefTarget> resolve(std::string_view id) const override;
 
     // Keys a component entry keeps for itself; a field with one of these names goes in the
@@ -44,15 +69,27 @@ class SceneBuilder final : public RefResolver {
     static bool isReservedComponentKey(std::string_view key);
 
   private:
+    // The ids of one file as included once.
+    struct Scope final : RefResolver {
+        const Scope* outer = nullptr;
+        const RefResolver* fallback = nullptr;  // for the outermost scope
+        IdMap ids;
+        std::string note;  // " (included by ...)" for each inclusion around it, inner first
+        std::optional<RefTarget> resolve(std::string_view id) const override;
+    };
     struct PendingFields {
         ComponentId component;
         nlohmann::json fields;
         std::string objectPath;
         std::string typeName;
+        std::string file;
+        const Scope* scope;
     };
 
     GameObject& createObject(const nlohmann::json& object, Transform* parent,
                              const std::string& parentPath, int depth, bool isTreeRoot);
+    void includeChildren(GameObject& owner, const std::string& include, const std::string& path,
+                         int depth, const std::string* entryId);
     void createComponent(GameObject& owner, const nlohmann::json& entry, size_t index,
                          const std::string& path);
     void addId(const nlohmann::json& id, RefTarget target, const std::string& path,
@@ -62,8 +99,12 @@ class SceneBuilder final : public RefResolver {
 
     Engine& engine_;
     std::string file_;
-    const RefResolver* fallback_;
-    std::map<std::string, RefTarget, std::less<>> ids_;
+    std::vector<std::unique_ptr<Scope>> scopes_;  // the first is the builder's own file
+    Scope* scope_;                                // where new ids go
+    bool includes_ = false;
+    std::string assetRoot_;
+    std::vector<std::string> includeChain_;  // the files being read, outermost first
+    std::vector<IncludedTemplate> includedTemplates_;
     std::vector<ObjectId> roots_;
     std::vector<PendingFields> pending_;
 };

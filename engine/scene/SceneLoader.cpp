@@ -21,12 +21,37 @@ struct BatchScope {
 
 }  // namespace
 
-const json* SceneDocument::findTemplate(std::string_view name) const {
-    for (const json& t : templates) {
-        auto n = t.find("name");
-        if (n != t.end() && n->is_string() && n->get_ref<const std::string&>() == name) return &t;
-    }
+const SceneTemplate* SceneDocument::findTemplate(std::string_view name) const {
+    for (const SceneTemplate& t : templates)
+        if (t.tree["name"].get_ref<const std::string&>() == name) return &t;
     return nullptr;
+}
+
+SceneLoader::SceneLoader(Engine& engine)
+    : engine_(engine), assetRoot_(engine.scenes().manifest().root) {}
+
+void SceneLoader::addTemplate(SceneDocument& document, const json& t, const std::string& file,
+                              const RefResolver& ids, std::shared_ptr<const IdMap> reach) {
+    // Each template is built once and dropped, so its mistakes fail the scene's load rather
+    // than a later copy.
+    if (!t.is_object() || !t.contains("name") || !t["name"].is_string())
+        throw SceneError(file, "templates[" + std::to_string(document.templates.size()) + "]",
+                         "name", "a template is an object with a name");
+    const std::string& name = t["name"].get_ref<const std::string&>();
+    if (const SceneTemplate* other = document.findTemplate(name))
+        throw SceneError(file, "templates/" + name, "name",
+                         other->file == file ? "duplicate template name"
+                                             : "template name also used in " + other->file);
+    SceneBuilder check(engine_, file, &ids);
+    try {
+        check.createTree(t, nullptr, "templates/");
+        check.applyFields();
+    } catch (...) {
+        check.discard();
+        throw;
+    }
+    check.discard();
+    document.templates.push_back({t, file, std::move(reach)});
 }
 
 json SceneLoader::parse(std::string_view text, const std::string& file) {
@@ -51,31 +76,19 @@ LoadedScene SceneLoader::build(const json& scene, const std::string& file) {
     auto document = std::make_shared<SceneDocument>();
     document->file = file;
     SceneBuilder builder(engine_, file);
+    builder.allowIncludes(assetRoot_);
     try {
         if (objects)
             for (const json& o : *objects) builder.createTree(o, nullptr, "");
         builder.applyFields();
-        if (templates) {
-            // Each template is built once and dropped, so its mistakes fail the scene's load
-            // rather than a later copy.
-            for (size_t i = 0; i < templates->size(); ++i) {
-                const json& t = (*templates)[i];
-                if (!t.is_object() || !t.contains("name") || !t["name"].is_string())
-                    throw SceneError(file, "templates[" + std::to_string(i) + "]", "name",
-                                     "a template is an object with a name");
-                const std::string& name = t["name"].get_ref<const std::string&>();
-                if (document->findTemplate(name))
-                    throw SceneError(file, "templates/" + name, "name", "duplicate template name");
-                SceneBuilder check(engine_, file, &builder);
-                try {
-                    check.createTree(t, nullptr, "templates/");
-                    check.applyFields();
-                } catch (...) {
-                    check.discard();
-                    throw;
-                }
-                check.discard();
-                document->templates.push_back(t);
+        if (templates)
+            for (const json& t : *templates) addTemplate(*document, t, file, builder, nullptr);
+        for (const SceneBuilder::IncludedTemplate& t : builder.includedTemplates()) {
+            try {
+                addTemplate(*document, t.tree, t.file, *t.ids,
+                            std::make_shared<const IdMap>(builder.reachableIds(t.ids)));
+            } catch (const SceneError& e) {
+                throw SceneError(e.file(), e.objectPath(), e.field(), e.problem() + t.note);
             }
         }
     } catch (...) {

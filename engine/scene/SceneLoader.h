@@ -7,6 +7,10 @@
 // batch closes and the new objects' handlers run: every created handler, then every enabled.
 //
 // Loading adds to what is there; SceneManager replaces the current scene with a loaded one.
+//
+// Entries {"include": "scenes/pieces/..."} read other scene files, named relative to the asset
+// root (the game manifest's folder unless given), as parts of this one; see SceneBuilder.h.
+// A mistake in an included file fails the whole load, naming that file and who included it.
 #pragma once
 
 #include <map>
@@ -23,14 +27,24 @@ namespace eng {
 
 class Engine;
 
+using IdMap = std::map<std::string, RefTarget, std::less<>>;
+
+// A template as read, with the file that declared it and the ids its references reach (null:
+// the scene's own ids).
+struct SceneTemplate {
+    nlohmann::json tree;
+    std::string file;
+    std::shared_ptr<const IdMap> ids;
+};
+
 // What a loaded scene keeps for later: its templates (copied at run time by name) and the ids
 // its objects and components had, which templates may refer to and saves write back.
 struct SceneDocument {
     std::string file;
-    std::vector<nlohmann::json> templates;  // object trees, as in the file
-    std::map<std::string, RefTarget, std::less<>> ids;
+    std::vector<SceneTemplate> templates;  // the file's, then those of included files
+    IdMap ids;  // the file's own, and "inc/x" for the id x inside the inclusion with id inc
 
-    const nlohmann::json* findTemplate(std::string_view name) const;
+    const SceneTemplate* findTemplate(std::string_view name) const;
 };
 
 struct LoadedScene {
@@ -40,7 +54,10 @@ struct LoadedScene {
 
 class SceneLoader {
   public:
-    explicit SceneLoader(Engine& engine) : engine_(engine) {}
+    // Includes are read relative to the game manifest's folder.
+    explicit SceneLoader(Engine& engine);
+    SceneLoader(Engine& engine, std::string assetRoot)
+        : engine_(engine), assetRoot_(std::move(assetRoot)) {}
 
     // Parses scene text, comments allowed. Throws SceneError for a syntax error (with its line
     // and column) or a top level that is not an object.
@@ -56,7 +73,11 @@ class SceneLoader {
     LoadedScene loadFile(const std::string& path);
 
   private:
+    void addTemplate(SceneDocument& document, const nlohmann::json& tree, const std::string& file,
+                     const RefResolver& ids, std::shared_ptr<const IdMap> reach);
+
     Engine& engine_;
+    std::string assetRoot_;
 };
 
 inline LoadedScene loadSceneFile(Engine& engine, const std::string& path) {

@@ -14,7 +14,10 @@ json saveScene(Engine& engine) {
     json scene = json::object();
     scene["objects"] =
         SceneWriter(engine, SceneWriter::Mode::Save, document.get()).write(engine.roots());
-    if (document && !document->templates.empty()) scene["templates"] = document->templates;
+    if (document && !document->templates.empty()) {
+        json& templates = scene["templates"] = json::array();
+        for (const SceneTemplate& t : document->templates) templates.push_back(t.tree);
+    }
     return scene;
 }
 

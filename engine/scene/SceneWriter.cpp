@@ -106,6 +106,9 @@ json SceneWriter::write(const std::vector<GameObject*>& roots) {
             uint32_t s = target.component ? target.component.serial : target.object.serial;
             bool live = target.component ? engine_.component(target.component) != nullptr
                                          : engine_.object(target.object) != nullptr;
+            // Ids inside inclusions ("table/cup") do not load back: saves write the included
+            // objects in place, so those targets get made-up ids.
+            if (id.find('/') != std::string::npos) continue;
             if (live && inTrees.count(s) && ids.emplace(s, id).second) used.insert(id);
         }
     int next = 1;

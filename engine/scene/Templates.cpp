@@ -14,15 +14,15 @@ namespace {
 
 class DocumentIds final : public RefResolver {
   public:
-    explicit DocumentIds(const SceneDocument& d) : doc_(d) {}
+    explicit DocumentIds(const IdMap& ids) : ids_(ids) {}
     std::optional<RefTarget> resolve(std::string_view id) const override {
-        auto it = doc_.ids.find(id);
-        if (it == doc_.ids.end()) return std::nullopt;
+        auto it = ids_.find(id);
+        if (it == ids_.end()) return std::nullopt;
         return it->second;
     }
 
   private:
-    const SceneDocument& doc_;
+    const IdMap& ids_;
 };
 
 // Builds one tree in a batch of its own; the handlers run when the batch closes.
@@ -75,15 +75,15 @@ GameObject* instantiate(const GameObject& original, Transform* parent) {
 
 GameObject* instantiateTemplate(Engine& engine, const SceneDocument& scene,
                                 std::string_view templateName, Transform* parent) {
-    const json* tree = scene.findTemplate(templateName);
-    if (!tree) {
+    const SceneTemplate* found = scene.findTemplate(templateName);
+    if (!found) {
         engine.log().write("Instantiate: no template \"" + std::string(templateName) + "\" in " +
                            scene.file);
         return nullptr;
     }
-    DocumentIds ids(scene);
-    SceneBuilder builder(engine, scene.file, &ids);
-    return buildCopy(engine, builder, *tree, parent, "templates/",
+    DocumentIds ids(found->ids ? *found->ids : scene.ids);
+    SceneBuilder builder(engine, found->file, &ids);
+    return buildCopy(engine, builder, found->tree, parent, "templates/",
                      "template \"" + std::string(templateName) + "\"", nullptr);
 }
 

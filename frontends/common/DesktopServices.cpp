@@ -1,7 +1,10 @@
 #include "frontends/common/DesktopServices.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
+#include <ctime>
+#include <string>
 
 #include <curl/curl.h>
 #include <fcntl.h>
@@ -16,7 +19,12 @@
 
 extern char** environ;
 
-namespace eng {
+namespace front {
+
+using eng::isWebAddress;
+using eng::RateAnswer;
+using eng::WebPicture;
+using eng::WebText;
 
 struct DesktopServices::Network {
     struct Transfer {
@@ -27,6 +35,7 @@ struct DesktopServices::Network {
         PictureCallback onPicture;
         std::string body;
         size_t cap = 0;
+        int maxSide = 0;
         bool tooLarge = false;
         char error[CURL_ERROR_SIZE] = {};
     };
@@ -75,29 +84,38 @@ size_t DesktopServices::requestsInFlight() const {
 
 // --- What a desktop cannot do ------------------------------------------------------------
 
+void DesktopServices::advert(std::string request) {
+    if (adverts_.empty()) log().write("Desktop: no advert network on this platform");
+    adverts_.push_back(std::move(request));
+}
+
 void DesktopServices::initialiseAdverts(std::string_view appId) {
-    log().write("Desktop: would initialise adverts for app \"" + std::string(appId) + "\"");
+    advert("initialiseAdverts(" + std::string(appId) + ")");
 }
 void DesktopServices::showBanner() {
-    log().write("Desktop: would show the banner advert");
+    advert("showBanner");
 }
 void DesktopServices::hideBanner() {
-    log().write("Desktop: would hide the banner advert");
+    advert("hideBanner");
 }
 void DesktopServices::showInterstitial() {
-    log().write("Desktop: would show an interstitial advert");
+    advert("showInterstitial");
 }
 void DesktopServices::loadAppOpenAdvert() {
-    log().write("Desktop: would load an app-open advert (none ever loads here)");
+    advert("loadAppOpenAdvert");
 }
 void DesktopServices::showAppOpenAdvert() {
-    log().write("Desktop: would show the app-open advert");
+    advert("showAppOpenAdvert");
 }
 void DesktopServices::countRateEvent(std::string_view name) {
-    log().write("Desktop: rate prompt event \"" + std::string(name) + "\"");
+    ++rateEvents_;
+    log().write("Desktop: rate prompt event \"" + std::string(name) + "\" (" +
+                std::to_string(rateEvents_) + " so far)");
 }
 void DesktopServices::vibrate() {
-    log().write("Desktop: would vibrate");
+    if (vibrationLogged_) return;
+    vibrationLogged_ = true;
+    log().write("Desktop: no vibration motor on this platform; vibration does nothing");
 }
 
 void DesktopServices::showRatePrompt(ComponentId owner, AnswerCallback onAnswer) {
@@ -183,8 +201,13 @@ void DesktopServices::getPicture(std::string url, ComponentId owner, PictureCall
     startRequest(std::move(url), owner, nullptr, std::move(done));
 }
 
+void DesktopServices::getPictureWithin(std::string url, ComponentId owner,
+                                       eng::PictureLimits limits, PictureCallback done) {
+    startRequest(std::move(url), owner, nullptr, std::move(done), limits);
+}
+
 void DesktopServices::startRequest(std::string url, ComponentId owner, TextCallback onText,
-                                   PictureCallback onPicture) {
+                                   PictureCallback onPicture, eng::PictureLimits limits) {
     auto fail = [&](std::string error) {
         // Even a request refused at once answers on a later poll, never inside this call.
         if (onText) {
@@ -208,6 +231,9 @@ void DesktopServices::startRequest(std::string url, ComponentId owner, TextCallb
     t->onText = std::move(onText);
     t->onPicture = std::move(onPicture);
     t->cap = config_.maxResponseBytes;
+    if (limits.maxBytes > 0 && limits.maxBytes < t->cap) t->cap = limits.maxBytes;
+    t->maxSide = config_.maxPictureSide;
+    if (limits.maxSide > 0 && limits.maxSide < t->maxSide) t->maxSide = limits.maxSide;
 
     curl_easy_setopt(easy, CURLOPT_URL, t->url.c_str());
     curl_easy_setopt(easy, CURLOPT_PRIVATE, t.get());
@@ -220,8 +246,7 @@ void DesktopServices::startRequest(std::string url, ComponentId owner, TextCallb
     curl_easy_setopt(easy, CURLOPT_MAXREDIRS, 5L);
     curl_easy_setopt(easy, CURLOPT_CONNECTTIMEOUT_MS, config_.connectTimeoutMs);
     curl_easy_setopt(easy, CURLOPT_TIMEOUT_MS, config_.timeoutMs);
-    curl_easy_setopt(easy, CURLOPT_MAXFILESIZE_LARGE,
-                     static_cast<curl_off_t>(config_.maxResponseBytes));
+    curl_easy_setopt(easy, CURLOPT_MAXFILESIZE_LARGE, static_cast<curl_off_t>(t->cap));
     curl_easy_setopt(easy, CURLOPT_NOSIGNAL, 1L);  // no SIGALRM for resolver timeouts
     curl_easy_setopt(easy, CURLOPT_NOPROXY, "localhost,127.0.0.1,::1");
     curl_easy_setopt(easy, CURLOPT_USERAGENT, "PlayRooms/1 (desktop)");
@@ -235,6 +260,27 @@ void DesktopServices::startRequest(std::string url, ComponentId owner, TextCallb
     }
     network_->transfers.push_back(std::move(t));
 }
+
+namespace {
+
+// The answer's Retry-After header in seconds: a number of seconds or an HTTP date; -1 when
+// there is none or it does not read.
+int retryAfterSeconds(CURL* easy) {
+    curl_header* h = nullptr;
+    if (curl_easy_header(easy, "Retry-After", 0, CURLH_HEADER, -1, &h) != CURLHE_OK || !h)
+        return -1;
+    const std::string value = h->value;
+    if (!value.empty() && value.find_first_not_of("0123456789") == std::string::npos) {
+        if (value.size() > 9) return 999999999;
+        return std::stoi(value);
+    }
+    const time_t at = curl_getdate(value.c_str(), nullptr);
+    if (at < 0) return -1;
+    const time_t now = time(nullptr);
+    return at <= now ? 0 : static_cast<int>(std::min<time_t>(at - now, 999999999));
+}
+
+}  // namespace
 
 void DesktopServices::waitForNetwork(int maxMilliseconds) {
     if (!network_->multi || network_->transfers.empty()) return;
@@ -267,7 +313,7 @@ void DesktopServices::pollWork() {
         curl_easy_getinfo(t->easy, CURLINFO_RESPONSE_CODE, &status);
         std::string error;
         if (t->tooLarge || code == CURLE_FILESIZE_EXCEEDED)
-            error = "answer larger than " + std::to_string(config_.maxResponseBytes) + " bytes";
+            error = "answer larger than " + std::to_string(t->cap) + " bytes";
         else if (code == CURLE_OPERATION_TIMEDOUT)
             error = "timed out (" + std::string(t->error[0] ? t->error : "no answer") + ")";
         else if (code != CURLE_OK)
@@ -279,13 +325,14 @@ void DesktopServices::pollWork() {
         // after the network work, in the order they finished.
         if (t->onText) {
             WebText r;
+            r.retryAfter = retryAfterSeconds(t->easy);
             r.status = static_cast<int>(status);
             r.error = std::move(error);
             r.text = std::move(t->body);
             post(t->owner, [f = std::move(t->onText), r = std::move(r)] { f(r); });
         } else {
             WebPicture r;
-            if (error.empty()) r = decodePicture(t->body, config_.maxPictureSide);
+            if (error.empty()) r = decodePicture(t->body, t->maxSide);
             r.status = static_cast<int>(status);
             if (!error.empty()) r.error = std::move(error);
             post(t->owner, [f = std::move(t->onPicture), r = std::move(r)] { f(r); });
@@ -295,4 +342,4 @@ void DesktopServices::pollWork() {
     }
 }
 
-}  // namespace eng
+}  // namespace front

@@ -5,7 +5,7 @@
 
 #include <stb_image.h>  // Debian's libstb: the decoder itself lives in libstb.so
 
-namespace eng {
+namespace front {
 
 namespace {
 
@@ -25,8 +25,8 @@ std::string reason() {
 
 }  // namespace
 
-WebPicture decodePicture(std::string_view bytes, int maxSide) {
-    WebPicture out;
+eng::WebPicture decodePicture(std::string_view bytes, int maxSide) {
+    eng::WebPicture out;
     // stb reads many more formats; only the two the game serves are let through to it.
     if (!isPng(bytes) && !isJpeg(bytes)) {
         out.error = "not a PNG or JPEG picture";
@@ -61,4 +61,4 @@ WebPicture decodePicture(std::string_view bytes, int maxSide) {
     return out;
 }
 
-}  // namespace eng
+}  // namespace front

@@ -5,11 +5,11 @@
 
 #include "engine/platform/PlatformServices.h"
 
-namespace eng {
+namespace front {
 
 // PNG or JPEG bytes to pixels. Anything else, a picture that does not decode, or one wider or
 // taller than maxSide pixels gives a result with an error and no pixels; it never crashes.
 // The status is left at 0 for the caller to fill.
-WebPicture decodePicture(std::string_view bytes, int maxSide = 4096);
+eng::WebPicture decodePicture(std::string_view bytes, int maxSide = 4096);
 
-}  // namespace eng
+}  // namespace front

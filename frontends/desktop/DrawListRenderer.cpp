@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
-namespace desktop {
+namespace front::desktop {
 
 DrawListRenderer::DrawListRenderer(SDL_Renderer* renderer, eng::Log& log, std::string assetRoot)
     : renderer_(renderer), textures_(renderer, log, std::move(assetRoot)), texts_(renderer, log) {}
@@ -135,4 +135,4 @@ void DrawListRenderer::drawLabel(const std::string& text, float x, float y, int 
     SDL_RenderCopyF(renderer_, e->texture, nullptr, &dst);
 }
 
-}  // namespace desktop
+}  // namespace front::desktop

@@ -17,7 +17,7 @@
 #include "frontends/desktop/TextCache.h"
 #include "frontends/desktop/TextureCache.h"
 
-namespace desktop {
+namespace front::desktop {
 
 class DrawListRenderer {
   public:
@@ -29,6 +29,8 @@ class DrawListRenderer {
     // The renderer must outlive this object.
     DrawListRenderer(SDL_Renderer* renderer, eng::Log& log, std::string assetRoot);
 
+    // Pictures made at run time (Texture assets of the engine's store) are drawn too.
+    void useRuntimeTextures(const eng::AssetStore& assets) { textures_.useRuntimeTextures(assets); }
     // Clears to the list's background colour and draws everything in it. Does not present.
     void render(const eng::DrawList& list);
     // A line of text with its top-left corner at (x, y) window pixels on a backdrop `padding`
@@ -57,4 +59,4 @@ class DrawListRenderer {
     Stats stats_;
 };
 
-}  // namespace desktop
+}  // namespace front::desktop

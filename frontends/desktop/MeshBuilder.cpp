@@ -6,7 +6,7 @@
 #include <tuple>
 #include <utility>
 
-namespace desktop {
+namespace front::desktop {
 
 namespace {
 Uint8 channel(float v) {
@@ -166,4 +166,4 @@ void MeshBuilder::addLine(const eng::DrawLine& line, const eng::Mat4& view) {
     }
 }
 
-}  // namespace desktop
+}  // namespace front::desktop

@@ -19,7 +19,7 @@
 
 #include "engine/render/DrawList.h"
 
-namespace desktop {
+namespace front::desktop {
 
 // World units to window pixels for a draw list's view, and screen pixels (lower-left origin,
 // as the UI gives them) to window pixels.
@@ -62,4 +62,4 @@ class MeshBuilder {
     int viewW_ = 0, viewH_ = 0;
 };
 
-}  // namespace desktop
+}  // namespace front::desktop

@@ -1,4 +1,4 @@
-// Plays a game-sim input script (frontends/sim/InputScript.h) into the desktop game as SDL
+// Plays a game-sim input script (frontends/common/InputScript.h) into the desktop game as SDL
 // events, so a scripted run goes through the same input path as a person's mouse: downs, moves
 // and ups become mouse events pushed on SDL's queue before the frame that should see them, the
 // back key becomes Escape key events. Steps take frames as in game-sim (each touch, key and
@@ -11,23 +11,27 @@
 #include <vector>
 
 #include "engine/core/Math.h"
-#include "frontends/sim/InputScript.h"
+#include "frontends/common/InputScript.h"
 
 namespace eng {
 class Engine;
 }
 
-namespace desktop {
+namespace front::desktop {
 
 class ScriptedMouse {
   public:
-    ScriptedMouse(std::vector<sim::ScriptStep> steps, double frameStep)
+    ScriptedMouse(std::vector<front::ScriptStep> steps, double frameStep)
         : steps_(std::move(steps)), frameStep_(frameStep) {}
 
     // The window the events are for, its size in window coordinates and the renderer's
     // output size in pixels (screen pixels count from the output's lower-left corner).
     void setWindow(Uint32 windowId, int windowWidth, int windowHeight, int pixelWidth,
                    int pixelHeight);
+    // Whether the desktop plays this step: input and time steps do; the steps that reach into
+    // the world or the platform double are game-sim's own. A script with one fails to open.
+    static bool plays(const front::ScriptStep& step);
+
     // Call once before each frame's event pump: pushes what the script does this frame.
     void beforeFrame(eng::Engine& engine);
     bool finished() const { return next_ >= steps_.size() && idle_ == 0 && !secondHalf_; }
@@ -35,11 +39,11 @@ class ScriptedMouse {
     long length() const;
 
   private:
-    long framesOf(const sim::ScriptStep& s) const;
+    long framesOf(const front::ScriptStep& s) const;
     void mouse(Uint32 type, eng::Vec2 screen);
     void key(Uint32 type);
 
-    std::vector<sim::ScriptStep> steps_;
+    std::vector<front::ScriptStep> steps_;
     double frameStep_;
     size_t next_ = 0;
     long idle_ = 0;
@@ -49,4 +53,4 @@ class ScriptedMouse {
     int windowW_ = 1, windowH_ = 1, pixelW_ = 1, pixelH_ = 1;
 };
 
-}  // namespace desktop
+}  // namespace front::desktop

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-namespace desktop {
+namespace front::desktop {
 
 namespace {
 constexpr int kMouseFinger = 0;
@@ -91,4 +91,4 @@ SdlInput::Action SdlInput::handle(const SDL_Event& e) {
     }
 }
 
-}  // namespace desktop
+}  // namespace front::desktop

@@ -11,7 +11,7 @@
 
 #include "engine/core/Input.h"
 
-namespace desktop {
+namespace front::desktop {
 
 class SdlInput {
   public:
@@ -35,4 +35,4 @@ class SdlInput {
     std::map<SDL_FingerID, int> fingers_;  // SDL finger -> engine finger (1 and up)
 };
 
-}  // namespace desktop
+}  // namespace front::desktop

@@ -6,7 +6,7 @@
 #include "engine/Engine.h"
 #include "engine/data/AssetFiles.h"
 
-namespace desktop {
+namespace front::desktop {
 
 namespace {
 int mixVolume(float v) {
@@ -104,4 +104,4 @@ int SoundPlayer::playingCount() const {
                                           [](const Playing& p) { return Mix_Playing(p.channel); }));
 }
 
-}  // namespace desktop
+}  // namespace front::desktop

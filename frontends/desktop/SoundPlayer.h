@@ -22,7 +22,7 @@ class Engine;
 class Log;
 }  // namespace eng
 
-namespace desktop {
+namespace front::desktop {
 
 class SoundPlayer {
   public:
@@ -62,4 +62,4 @@ class SoundPlayer {
     std::vector<Playing> playing_;
 };
 
-}  // namespace desktop
+}  // namespace front::desktop

@@ -5,7 +5,7 @@
 
 #include "engine/core/Log.h"
 
-namespace desktop {
+namespace front::desktop {
 
 std::string findDebianFont() {
     static const char* const kCandidates[] = {
@@ -82,4 +82,4 @@ void TextCache::endFrame() {
     }
 }
 
-}  // namespace desktop
+}  // namespace front::desktop

@@ -15,7 +15,7 @@ namespace eng {
 class Log;
 }
 
-namespace desktop {
+namespace front::desktop {
 
 class TextCache {
   public:
@@ -52,4 +52,4 @@ class TextCache {
 // The first of the usual Debian font files that exists, or empty.
 std::string findDebianFont();
 
-}  // namespace desktop
+}  // namespace front::desktop

@@ -2,7 +2,7 @@
 
 #include <cstdlib>
 
-namespace desktop {
+namespace front::desktop {
 
 std::string userDataFolder(const std::string& app) {
     // The rules ignore a relative XDG_DATA_HOME, as if it were not set.
@@ -13,4 +13,4 @@ std::string userDataFolder(const std::string& app) {
     return "." + app;
 }
 
-}  // namespace desktop
+}  // namespace front::desktop

@@ -5,8 +5,8 @@
 
 #include <string>
 
-namespace desktop {
+namespace front::desktop {
 
 std::string userDataFolder(const std::string& app);
 
-}  // namespace desktop
+}  // namespace front::desktop

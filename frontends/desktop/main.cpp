@@ -6,19 +6,23 @@
 
 int main(int argc, char** argv) {
     std::string error;
-    auto options = desktop::parseGameCommandLine(argc, argv, error);
+    auto options = front::desktop::parseGameCommandLine(argc, argv, error);
     if (!options) {
-        std::fprintf(stderr, "game: %s\n%s", error.c_str(), desktop::kGameUsage);
+        std::fprintf(stderr, "game: %s\n%s", error.c_str(), front::desktop::kGameUsage);
         return 2;
     }
-    desktop::DesktopGame game(*options);
+    if (options->help) {
+        std::fputs(front::desktop::kGameUsage, stdout);
+        return 0;
+    }
+    front::desktop::DesktopGame game(*options);
     if (!game.open()) {
         std::fprintf(stderr, "game: %s\n", game.error().c_str());
         return 1;
     }
     const int code = game.run();
     if (code != 0) std::fprintf(stderr, "game: %s\n", game.error().c_str());
-    const desktop::FrameStats& s = game.stats();
+    const front::desktop::FrameStats& s = game.stats();
     std::printf(
         "game: %s, %ld frames, %.2f ms a frame (step %.2f, draw %.2f; present %.2f), %s renderer\n",
         game.engine().scenes().activeSceneName().c_str(), s.frames, s.frameMs(), s.stepMs, s.drawMs,

@@ -2,7 +2,6 @@
 #include "engine/core/TypeRegistry.h"
 #include "game/GameTypes.h"
 
-
 namespace game {
 
 void registerActivityTypes(eng::TypeRegistry& registry) {

@@ -1,12 +1,47 @@
 // The scene names of the menus/ behaviours.
 #include "engine/core/TypeRegistry.h"
 #include "game/GameTypes.h"
-
+#include "game/menus/BackButtonScript.h"
+#include "game/menus/BgSoundController.h"
+#include "game/menus/CaliingRatePanel.h"
+#include "game/menus/DoorScripts.h"
+#include "game/menus/ExitPopUp.h"
+#include "game/menus/HandlingSoundsOfInstruments.h"
+#include "game/menus/LoadNextScene.h"
+#include "game/menus/Loading.h"
+#include "game/menus/LoadingMenuScene.h"
+#include "game/menus/MainMenu.h"
+#include "game/menus/MusicHandler.h"
+#include "game/menus/OpenAppDemoScript.h"
+#include "game/menus/OutDoorCoding.h"
+#include "game/menus/PrivacyPolicy.h"
+#include "game/menus/SceneChangeButton.h"
+#include "game/menus/SettingPopup.h"
+#include "game/menus/SplashController.h"
+#include "game/menus/_1MainMenu.h"
 
 namespace game {
 
 void registerMenuTypes(eng::TypeRegistry& registry) {
-    (void)registry;
+    // The main menus and their popups.
+    registry.add<_1MainMenu>("_1MainMenu");
+    registry.add<MainMenu>("MainMenu");
+    registry.add<ExitPopUp>("ExitPopUp");
+    registry.add<PrivacyPolicy>("PrivacyPolicy");
+    registry.add<CaliingRatePanel>("CaliingRatePanel");
+    registry.add<OpenAppDemoScript>("OpenAppDemoScript");
+    registry.add<Loading>("Loading");
+    registry.add<LoadingMenuScene>("LoadingMenuScene");
+    registry.add<LoadNextScene>("LoadNextScene");
+    registry.add<SplashController>("SplashController");
+    registry.add<BackButtonScript>("BackButtonScript");
+    registry.add<DoorScripts>("DoorScripts");
+    registry.add<OutDoorCoding>("OutDoorCoding");
+    registry.add<SettingPopup>("SettingPopup");
+    registry.add<MusicHandler>("MusicHandler");
+    registry.add<HandlingSoundsOfInstruments>("HandlingSoundsOfInstruments");
+    registry.add<BgSoundController>("BgSoundController");
+    registry.add<SceneChangeButton>("SceneChangeButton");
 }
 
 }  // namespace game

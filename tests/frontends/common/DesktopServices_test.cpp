@@ -29,7 +29,7 @@
 
 namespace {
 
-using eng::DesktopServices;
+using front::DesktopServices;
 
 // --- Helpers -----------------------------------------------------------------------------
 
@@ -156,7 +156,7 @@ bool runUntil(eng::Engine& engine, DesktopServices& services, const std::functio
 
 struct DesktopWeb : ::testing::Test {
     eng::Engine engine{eng::EngineConfig::quiet()};
-    eng::DesktopServicesConfig config;
+    front::DesktopServicesConfig config;
     LocalServer server{{
         {"/text", {200, "hello from the server"}},
         {"/gone", {404, "nothing"}},
@@ -296,7 +296,7 @@ TEST(PictureDecoder, DecodesPngAndJpegAndRefusesTheRest) {
         {"text", "<html>not found</html>", 0},
     };
     for (const Case& c : cases) {
-        const eng::WebPicture r = eng::decodePicture(c.bytes);
+        const eng::WebPicture r = front::decodePicture(c.bytes);
         if (c.width > 0) {
             EXPECT_TRUE(r.ok()) << c.name << ": " << r.error;
             EXPECT_EQ(r.picture.width, c.width) << c.name;
@@ -310,7 +310,7 @@ TEST(PictureDecoder, DecodesPngAndJpegAndRefusesTheRest) {
 }
 
 TEST(PictureDecoder, PictureOverTheSideLimitIsRefusedBeforeDecoding) {
-    const eng::WebPicture r = eng::decodePicture(encodeJpeg(16, 8), 10);
+    const eng::WebPicture r = front::decodePicture(encodeJpeg(16, 8), 10);
     EXPECT_FALSE(r.ok());
     EXPECT_NE(r.error.find("16x8"), std::string::npos) << r.error;
 }
@@ -335,7 +335,7 @@ struct DesktopOpen : ::testing::Test {
     // A launcher that writes its one argument to `out`: sh -c 'script' OUT ADDRESS, where the
     // script only ever expands the address inside quotes.
     DesktopServices& install() {
-        eng::DesktopServicesConfig config;
+        front::DesktopServicesConfig config;
         config.launcher = {"sh", "-c", "printf '%s' \"$1\" > \"$0\"", out.string()};
         return dynamic_cast<DesktopServices&>(
             engine.setPlatform(std::make_unique<DesktopServices>(engine.log(), config)));
@@ -370,7 +370,7 @@ TEST_F(DesktopOpen, RefusedAddressStartsNothing) {
 }
 
 TEST_F(DesktopOpen, MissingLauncherLogsAndReturnsFalse) {
-    eng::DesktopServicesConfig config;
+    front::DesktopServicesConfig config;
     config.launcher = {"no-such-launcher-program"};
     auto& services = engine.setPlatform(std::make_unique<DesktopServices>(engine.log(), config));
     EXPECT_FALSE(services.openAddress("https://example.com"));
@@ -390,18 +390,31 @@ TEST(DesktopPretend, RatePromptAnswersNotNowOnTheNextPollAndReleasesTheLock) {
     EXPECT_EQ(events, (std::vector<std::string>{"lock", "unlock", "not now"}));
 }
 
-TEST(DesktopPretend, AdvertsAndVibrationLogWhatTheyWouldDo) {
+TEST(DesktopPretend, AdvertRequestsAreRecordedAndLoggedOnceAndVibrationOnce) {
     eng::Engine engine{eng::EngineConfig::quiet()};
-    auto& services = engine.setPlatform(std::make_unique<DesktopServices>(engine.log()));
+    auto& services = static_cast<DesktopServices&>(
+        engine.setPlatform(std::make_unique<DesktopServices>(engine.log())));
     services.initialiseAdverts("app-7");
     services.showBanner();
-    services.vibrate();
+    services.showInterstitial();
     services.loadAppOpenAdvert();
+    services.hideBanner();
+    services.vibrate();
+    services.vibrate();
     engine.step(1.0 / 60);
-    EXPECT_TRUE(engine.log().contains("would initialise adverts for app \"app-7\""));
-    EXPECT_TRUE(engine.log().contains("would show the banner advert"));
-    EXPECT_TRUE(engine.log().contains("would vibrate"));
+    EXPECT_EQ(services.advertRequests(),
+              (std::vector<std::string>{"initialiseAdverts(app-7)", "showBanner",
+                                        "showInterstitial", "loadAppOpenAdvert", "hideBanner"}));
+    size_t advertLines = 0, vibrationLines = 0;
+    for (const std::string& l : engine.log().lines()) {
+        advertLines += l == "Desktop: no advert network on this platform";
+        vibrationLines += l.find("vibration does nothing") != std::string::npos;
+    }
+    EXPECT_EQ(advertLines, 1u);
+    EXPECT_EQ(vibrationLines, 1u);
     EXPECT_FALSE(services.appOpenAdvertLoaded());
+    services.countRateEvent("rate_prompt");
+    EXPECT_EQ(services.rateEvents(), 1);
     services.quit();
     EXPECT_TRUE(services.quitRequested());
 }

@@ -14,7 +14,7 @@
 #include "engine/render/Camera.h"
 #include "frontends/desktop/DesktopGame.h"
 
-namespace desktop::testing {
+namespace front::desktop::testing {
 
 inline void useHeadlessDrivers() {
     setenv("SDL_VIDEODRIVER", "offscreen", 1);
@@ -68,4 +68,4 @@ inline void frames(DesktopGame& g, int n) {
     for (int i = 0; i < n; ++i) ASSERT_TRUE(g.frame());
 }
 
-}  // namespace desktop::testing
+}  // namespace front::desktop::testing

@@ -5,13 +5,14 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <fstream>
 #include <map>
 
 #include "frontends/desktop/DesktopFixture.h"
 #include "frontends/desktop/UserDataFolder.h"
 #include "frontends/sim/Simulation.h"
 
-namespace desktop {
+namespace front::desktop {
 namespace {
 
 TEST(GameCommandLine, ReadsEveryOptionAndRejectsMistakes) {
@@ -43,6 +44,24 @@ TEST(GameCommandLine, ReadsEveryOptionAndRejectsMistakes) {
         EXPECT_FALSE(parseGameCommandLine(static_cast<int>(b.args.size()), b.args.data(), error));
         EXPECT_NE(error.find(b.says), std::string::npos) << error;
     }
+
+    // --help wins over anything else on the line, even what would be an error.
+    const char* help[] = {"game", "--size", "640", "--help"};
+    o = parseGameCommandLine(std::size(help), help, error);
+    ASSERT_TRUE(o) << error;
+    EXPECT_TRUE(o->help);
+}
+
+TEST(DesktopGame, AScriptWithAGameSimOnlyStepFailsToOpenNamingItsLine) {
+    const std::string script = ::testing::TempDir() + "/desktop-world-step.txt";
+    std::ofstream(script) << "tap 10 10\ndestroy Teddy\n";
+    GameOptions o = testing::headlessOptions();
+    o.inputScript = script;
+    DesktopGame game(o);
+    EXPECT_FALSE(game.open());
+    EXPECT_NE(game.error().find("desktop-world-step.txt:2: \"destroy\" is a game-sim step"),
+              std::string::npos)
+        << game.error();
 }
 
 // Sets an environment variable for one scope.
@@ -91,12 +110,12 @@ TEST(DesktopGame, AnInputScriptThroughSdlEventsEndsWhereGameSimEndsIt) {
     // A script that ends with the pointer up: the game's static drag flags outlive an engine,
     // so a run that ends mid-drag would change the run after it.
     const std::string script = PLAY_ASSETS "/scripts/sandbox-drag.txt";
-    sim::SimulationOptions so;
+    front::sim::SimulationOptions so;
     so.manifest = PLAY_ASSETS "/manifest.json";
     so.scene = "Sandbox";
     so.screenWidth = 480, so.screenHeight = 270;
     so.inputScript = script;
-    const sim::SimulationResult expected = sim::runSimulation(so);
+    const front::sim::SimulationResult expected = front::sim::runSimulation(so);
     ASSERT_EQ(expected.exitCode, 0) << expected.error;
 
     GameOptions o = testing::headlessOptions(480, 270);
@@ -117,4 +136,4 @@ TEST(DesktopGame, AnInputScriptThroughSdlEventsEndsWhereGameSimEndsIt) {
 }
 
 }  // namespace
-}  // namespace desktop
+}  // namespace front::desktop

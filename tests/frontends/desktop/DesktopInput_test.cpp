@@ -5,10 +5,10 @@
 #include "frontends/desktop/DesktopFixture.h"
 #include "frontends/desktop/SdlInput.h"
 
-namespace desktop {
+namespace front::desktop {
 namespace {
 
-using namespace desktop::testing;
+using namespace front::desktop::testing;
 
 TEST(DesktopInput, AScriptedMouseDragThroughSdlEventsCarriesTheBall) {
     auto game = openGame(headlessOptions(480, 270));
@@ -171,4 +171,4 @@ TEST_F(SdlInputTest, WindowEventsAskTheFrontEndToAct) {
 }
 
 }  // namespace
-}  // namespace desktop
+}  // namespace front::desktop

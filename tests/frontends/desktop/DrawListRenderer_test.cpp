@@ -10,10 +10,10 @@
 #include "frontends/desktop/DesktopFixture.h"
 #include "frontends/desktop/DrawListRenderer.h"
 
-namespace desktop {
+namespace front::desktop {
 namespace {
 
-using namespace desktop::testing;
+using namespace front::desktop::testing;
 
 // An RGBA copy of a picture file, for reading pixels.
 struct Picture {
@@ -177,4 +177,4 @@ TEST_F(HandMadeList, AMissingPictureLogsOnceAndDrawsAPlainQuad) {
 }
 
 }  // namespace
-}  // namespace desktop
+}  // namespace front::desktop

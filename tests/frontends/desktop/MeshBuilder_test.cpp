@@ -6,7 +6,7 @@
 
 #include "frontends/desktop/MeshBuilder.h"
 
-namespace desktop {
+namespace front::desktop {
 namespace {
 
 // A 200 x 100 pixel screen showing 20 x 10 world units: 10 pixels a unit, origin in the middle.
@@ -196,4 +196,4 @@ TEST(MeshBuilder, LinesHaveTheirWidthAndBlendTheirColoursAlongTheirLength) {
 }
 
 }  // namespace
-}  // namespace desktop
+}  // namespace front::desktop

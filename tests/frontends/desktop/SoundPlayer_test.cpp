@@ -11,7 +11,7 @@
 #include "engine/audio/AudioSource.h"
 #include "frontends/desktop/DesktopFixture.h"
 
-namespace desktop {
+namespace front::desktop {
 namespace {
 
 class SoundPlayerTest : public ::testing::Test {
@@ -108,4 +108,4 @@ TEST_F(SoundPlayerTest, AMissingFileLogsOnceAndTheGameGoesOn) {
 }
 
 }  // namespace
-}  // namespace desktop
+}  // namespace front::desktop

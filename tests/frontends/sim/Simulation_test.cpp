@@ -10,8 +10,8 @@ namespace {
 
 const std::string kAssets = PLAY_ASSETS;
 
-sim::SimulationOptions sandbox(const std::string& script) {
-    sim::SimulationOptions o;
+front::sim::SimulationOptions sandbox(const std::string& script) {
+    front::sim::SimulationOptions o;
     o.manifest = kAssets + "/manifest.json";
     o.scene = "Sandbox";
     o.inputScript = script.empty() ? "" : kAssets + "/scripts/" + script;
@@ -30,14 +30,14 @@ struct SimulationTest : ::testing::Test {
 };
 
 TEST_F(SimulationTest, SandboxDragShowsTheBallOnTheDragLayerMidwayAndBackAfter) {
-    sim::SimulationResult held = sim::runSimulation(sandbox("sandbox-hold.txt"));
+    front::sim::SimulationResult held = front::sim::runSimulation(sandbox("sandbox-hold.txt"));
     ASSERT_EQ(held.exitCode, 0) << held.error;
     const nlohmann::json* ball = objectNamed(held.dump, "Ball");
     ASSERT_TRUE(ball);
     EXPECT_EQ((*ball)["renderers"][0]["sortingLayer"], "Drag_Layer");
 
     gametest::resetProcessWideState();
-    sim::SimulationResult done = sim::runSimulation(sandbox("sandbox-drag.txt"));
+    front::sim::SimulationResult done = front::sim::runSimulation(sandbox("sandbox-drag.txt"));
     ASSERT_EQ(done.exitCode, 0) << done.error;
     ball = objectNamed(done.dump, "Ball");
     ASSERT_TRUE(ball);
@@ -51,18 +51,18 @@ TEST_F(SimulationTest, SandboxDragShowsTheBallOnTheDragLayerMidwayAndBackAfter) 
 }
 
 TEST_F(SimulationTest, RunLastsAtLeastTheAskedFrames) {
-    sim::SimulationOptions o = sandbox("sandbox-hold.txt");
+    front::sim::SimulationOptions o = sandbox("sandbox-hold.txt");
     o.frames = 40;
-    EXPECT_EQ(sim::runSimulation(o).framesRun, 40);
+    EXPECT_EQ(front::sim::runSimulation(o).framesRun, 40);
     o.frames.reset();
     o.seconds = 1.0;
-    EXPECT_EQ(sim::runSimulation(o).framesRun, 60);
+    EXPECT_EQ(front::sim::runSimulation(o).framesRun, 60);
 }
 
 TEST_F(SimulationTest, BadSceneOrScriptStopsWithAClearMessage) {
-    sim::SimulationOptions o = sandbox("");
+    front::sim::SimulationOptions o = sandbox("");
     o.scene = "Attic";
-    sim::SimulationResult r = sim::runSimulation(o);
+    front::sim::SimulationResult r = front::sim::runSimulation(o);
     EXPECT_EQ(r.exitCode, 1);
     EXPECT_NE(r.error.find("\"Attic\" did not load"), std::string::npos) << r.error;
 
@@ -70,22 +70,22 @@ TEST_F(SimulationTest, BadSceneOrScriptStopsWithAClearMessage) {
     std::ofstream(script) << "down 1 2\nfly 3 4\n";
     o = sandbox("");
     o.inputScript = script;
-    r = sim::runSimulation(o);
+    r = front::sim::runSimulation(o);
     EXPECT_EQ(r.exitCode, 1);
     EXPECT_NE(r.error.find("bad-script.txt:2: unknown step \"fly\""), std::string::npos) << r.error;
 
     std::ofstream(script) << "click NoSuchButton\n";
-    r = sim::runSimulation(o);
+    r = front::sim::runSimulation(o);
     EXPECT_EQ(r.exitCode, 1);
-    EXPECT_NE(r.error.find(":1: no button"), std::string::npos) << r.error;
+    EXPECT_NE(r.error.find(":1: click: no button"), std::string::npos) << r.error;
 }
 
 TEST_F(SimulationTest, ClickStepPressesTheNamedButton) {
     const std::string script = ::testing::TempDir() + "/click.txt";
     std::ofstream(script) << "click SettingsButton\n";
-    sim::SimulationOptions o = sandbox("");
+    front::sim::SimulationOptions o = sandbox("");
     o.inputScript = script;
-    sim::SimulationResult r = sim::runSimulation(o);
+    front::sim::SimulationResult r = front::sim::runSimulation(o);
     ASSERT_EQ(r.exitCode, 0) << r.error;
 }
 
@@ -106,19 +106,26 @@ TEST(SimulationCommandLine, RejectsBadArguments) {
     };
     for (const Case& c : cases) {
         std::string error;
-        EXPECT_FALSE(sim::parseCommandLine(static_cast<int>(c.args.size()), c.args.data(), error));
+        EXPECT_FALSE(
+            front::sim::parseCommandLine(static_cast<int>(c.args.size()), c.args.data(), error));
         EXPECT_NE(error.find(c.error), std::string::npos) << error;
     }
     std::string error;
     const char* ok[] = {"game-sim", "--manifest", "m",      "--scene", "A",
                         "--screen", "800x600",    "--seed", "7",       "--seconds",
                         "2.5",      "--dump",     "d.json"};
-    auto cl = sim::parseCommandLine(13, ok, error);
+    auto cl = front::sim::parseCommandLine(13, ok, error);
     ASSERT_TRUE(cl) << error;
     EXPECT_EQ(cl->options.screenWidth, 800);
     EXPECT_EQ(cl->options.seed, 7u);
     EXPECT_EQ(*cl->options.seconds, 2.5);
     EXPECT_EQ(cl->dumpFile, "d.json");
+
+    // --help wins over anything else on the line, even what would be an error.
+    const char* help[] = {"game-sim", "--scene", "--help"};
+    cl = front::sim::parseCommandLine(3, help, error);
+    ASSERT_TRUE(cl) << error;
+    EXPECT_TRUE(cl->help);
 }
 
 }  // namespace

@@ -14,11 +14,11 @@ class SandboxHeldItemsTest : public ::testing::Test {
     ~SandboxHeldItemsTest() override { gametest::resetProcessWideState(); }
 
     nlohmann::json run(const char* script) {
-        sim::SimulationOptions o;
+        front::sim::SimulationOptions o;
         o.manifest = std::string(PLAY_ASSETS) + "/manifest.json";
         o.scene = "Sandbox";
         o.inputScript = std::string(PLAY_ASSETS) + "/scripts/" + script;
-        sim::SimulationResult r = sim::runSimulation(o);
+        front::sim::SimulationResult r = front::sim::runSimulation(o);
         EXPECT_EQ(r.exitCode, 0) << r.error;
         return r.dump;
     }

@@ -44,11 +44,11 @@ const nlohmann::json* objectAt(const nlohmann::json& dump, const std::string& pa
 
 TEST_P(SandboxRoomTest, ScriptEndsWithTheParentsPositionsAndOrdersOfTheDrop) {
     const ScriptRun& run = GetParam();
-    sim::SimulationOptions o;
+    front::sim::SimulationOptions o;
     o.manifest = std::string(PLAY_ASSETS) + "/manifest.json";
     o.scene = "Sandbox";
     o.inputScript = std::string(PLAY_ASSETS) + "/scripts/" + run.script;
-    sim::SimulationResult r = sim::runSimulation(o);
+    front::sim::SimulationResult r = front::sim::runSimulation(o);
     ASSERT_EQ(r.exitCode, 0) << r.error;
 
     for (const Expected& e : run.objects) {
