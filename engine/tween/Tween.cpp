@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/Engine.h"
+#include "engine/tween/OwnedTweens.h"
 #include "engine/tween/TweenProperties.h"
 
 namespace eng {
@@ -96,11 +97,14 @@ bool TweenHandle::isActive() const {
     return get() != nullptr;
 }
 
+OwnedTweens TweenSystem::ownedBy(ComponentId owner) {
+    return {*this, owner};
+}
+
 TweenHandle TweenSystem::add(std::unique_ptr<TweenBase> t, uint32_t serial, double duration) {
     t->id = ++nextId_;
     t->targetSerial = serial;
     t->duration = duration;
-    t->owner = engine_.currentHolder();
     t->madeInFrame = engine_.time().frameCount;
     uint64_t id = t->id;
     tweens_.push_back(std::move(t));
@@ -131,6 +135,10 @@ TweenHandle TweenSystem::shakeScale(Transform& t, double duration, Vec3 strength
         std::make_unique<ShakeScaleTween>(t.gameObject(), strength, vibrato, randomness, fadeOut);
     TweenHandle h = add(std::move(tw), serialOf(t), duration);
     return h.setEase(Ease::Linear);
+}
+
+void TweenSystem::setOwner(uint64_t id, ComponentId owner) {
+    if (TweenBase* t = find(id)) t->owner = owner;
 }
 
 TweenBase* TweenSystem::find(uint64_t id) const {

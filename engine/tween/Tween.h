@@ -9,9 +9,12 @@
 //   };
 //
 // Tweens start counting time on the frame after they are made, capture their start value when
-// their delay ends, and are dropped silently once their target is destroyed. Their callbacks
-// belong to the component that was running when the tween was made: once that component is
-// destroyed they no longer run.
+// their delay ends, and are dropped silently once their target is destroyed.
+//
+// Ownership of the callbacks is explicit (see OwnedTweens.h): the tweens that TweenSystem makes
+// itself belong to the engine and run their callbacks for as long as their target lives;
+// `ownedBy(owner)`, and `tweens()` inside a behaviour, make tweens whose callbacks belong to
+// that component and stop running once it is destroyed.
 #pragma once
 
 #include <cstdint>
@@ -28,6 +31,7 @@ namespace eng {
 
 class Engine;
 class Image;
+class OwnedTweens;
 class TweenSystem;
 class SpriteRenderer;
 
@@ -62,7 +66,7 @@ class TweenBase {
 
     uint64_t id = 0;
     uint32_t targetSerial = 0;
-    ComponentId owner;  // whose callbacks these are
+    ComponentId owner;  // whose callbacks these are; none: the engine's
     uint64_t madeInFrame = 0;
     double duration = 0;
     double delay = 0;
@@ -127,6 +131,10 @@ class TweenSystem {
   public:
     explicit TweenSystem(Engine& engine) : engine_(engine) {}
 
+    // Makes tweens whose callbacks belong to `owner` (defined in OwnedTweens.h).
+    OwnedTweens ownedBy(ComponentId owner);
+
+    // The makers below make tweens owned by the engine.
     // Tweens `target`'s property to `end` over `duration` seconds.
     template <typename Prop>
     TweenHandle to(typename Prop::Target& target, Prop prop, typename Prop::Value end,
@@ -175,6 +183,8 @@ class TweenSystem {
 
   private:
     friend class TweenHandle;
+    friend class OwnedTweens;
+    void setOwner(uint64_t id, ComponentId owner);
     TweenHandle add(std::unique_ptr<TweenBase> t, uint32_t serial, double duration);
     TweenBase* find(uint64_t id) const;
     void advance(TweenBase& t, double dt);

@@ -27,7 +27,8 @@ bool uiLocked() {
 }
 }  // namespace
 
-eng::Ref<CharacterBarController> CharacterBarController::instance{"CharacterBarController.instance"};
+eng::Ref<CharacterBarController> CharacterBarController::instance{
+    "CharacterBarController.instance"};
 
 void CharacterBarController::declareFields(eng::FieldVisitor& f) {
     f("isScrollingOff", isScrollingOff);
@@ -168,20 +169,22 @@ void CharacterBarController::ScaleDownCharacter() {
         tweens().scaleTo(c->transform(), {f, f, f}, kSlideTime);
         if (auto* own = c->gameObject().getComponent<PlacingObjectData>()) own->setEnabled(false);
         for (size_t h = 0; h < 2 && h < c->arrayOfHands.size(); ++h)
-            if (eng::Transform* hand = c->arrayOfHands[h].get()) hand->gameObject().setActive(false);
+            if (eng::Transform* hand = c->arrayOfHands[h].get())
+                hand->gameObject().setActive(false);
     }
 }
 
 void CharacterBarController::OpenPanel() {
-    if (SoundManager::instance) SoundManager::instance->PlayEffect(SoundManager::instance->CharacterScreenInSound);
+    if (SoundManager::instance)
+        SoundManager::instance->PlayEffect(SoundManager::instance->CharacterScreenInSound);
     setButtonClickable(false);
     sliding_ = true;
     CameraController::stop = true;
     gameObject().setActive(true);
     ScaleUpCharacter();
     if (characterPanelButton)
-        tweens().localMoveAxis(characterPanelTransform.require(), 1, ButtonYPositionWithShowingPanel,
-                               kSlideTime);
+        tweens().localMoveAxis(characterPanelTransform.require(), 1,
+                               ButtonYPositionWithShowingPanel, kSlideTime);
     tweens().localMoveAxis(transform(), 1, originalPositionY + panelHeight, kSlideTime);
     eng::Transform& cam = myCamera->transform();
     const eng::Vec3 c = cam.position();
@@ -225,15 +228,13 @@ void CharacterBarController::ClosePanel() {
     tweens().localMoveAxis(transform(), 1, originalPositionY, kSlideTime);
     eng::Transform& cam = myCamera->transform();
     const eng::Vec3 c = cam.position();
-    tweens()
-        .moveTo(cam, {c.x, cameraInitPositionY, c.z}, kSlideTime)
-        .onComplete([this] {
-            CameraController::stop = false;
-            gameObject().setActive(false);
-            sliding_ = false;
-            setButtonClickable(true);
-            isCharacterPanelOpen = false;
-        });
+    tweens().moveTo(cam, {c.x, cameraInitPositionY, c.z}, kSlideTime).onComplete([this] {
+        CameraController::stop = false;
+        gameObject().setActive(false);
+        sliding_ = false;
+        setButtonClickable(true);
+        isCharacterPanelOpen = false;
+    });
 }
 
 // --- Touches ---------------------------------------------------------------------------------
@@ -258,7 +259,8 @@ void CharacterBarController::OnTouchMoved() {
     location = myCamera->screenToWorldPoint(engine().input().pointerPosition());
     location.z = 0;
     if (eng::GameObject* dragged = ItemMover::selectedItem.get()) {
-        if (!dragged->compareTag("Character") || !insideBar(dragged->transform().position())) return;
+        if (!dragged->compareTag("Character") || !insideBar(dragged->transform().position()))
+            return;
         makeRoomAt(dragged->transform());
         return;
     }
@@ -301,7 +303,8 @@ void CharacterBarController::OnTouchEnded() {
     if (uiLocked()) return;
     CameraController::stop = false;
     eng::GameObject* dragged = ItemMover::selectedItem.get();
-    if (!dragged || !dragged->compareTag("Character") || !insideBar(dragged->transform().position()))
+    if (!dragged || !dragged->compareTag("Character") ||
+        !insideBar(dragged->transform().position()))
         return;
     auto* character = dragged->getComponent<CharacterManager>();
     // With no free point the bar cannot take it; the dragger's own drop does.
@@ -377,7 +380,8 @@ int CharacterBarController::FindTheNearestChild_WithoutParent(const eng::Transfo
     for (size_t i = 0; i < arrayOfStandingPoints.size(); ++i) {
         eng::Transform* p = arrayOfStandingPoints[i].get();
         if (!p) continue;
-        const float d = p->childCount() > 0 ? kTakenDistance : eng::Vec3::distance(t.position(), p->position());
+        const float d =
+            p->childCount() > 0 ? kTakenDistance : eng::Vec3::distance(t.position(), p->position());
         if (!any || d < nearest) {
             nearest = d;
             best = static_cast<int>(i);

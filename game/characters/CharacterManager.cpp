@@ -61,8 +61,10 @@ void CharacterManager::onStart() {
     if (AutoGetParts) {
         if (arrayOfHands.size() < 2) arrayOfHands.resize(2);
         gameObject().visitTree(false, [&](const eng::GameObject& o) {
-            if (o.name() == kLeftHand) arrayOfHands[0] = const_cast<eng::GameObject&>(o).transform();
-            if (o.name() == kRightHand) arrayOfHands[1] = const_cast<eng::GameObject&>(o).transform();
+            if (o.name() == kLeftHand)
+                arrayOfHands[0] = const_cast<eng::GameObject&>(o).transform();
+            if (o.name() == kRightHand)
+                arrayOfHands[1] = const_cast<eng::GameObject&>(o).transform();
             return true;
         });
     }
@@ -145,9 +147,9 @@ void CharacterManager::InteractedWith() {
                     transform().setLocalScale(originalScale);
                     ChangeMySortingOrderAccordingToWorld();
                     const float y = c->transform().position().y;
-                    tweens()
-                        .moveTo(transform(), {here.x, y, 0}, kFallTime)
-                        .onComplete([] { ItemMover::stop = false; });
+                    tweens().moveTo(transform(), {here.x, y, 0}, kFallTime).onComplete([] {
+                        ItemMover::stop = false;
+                    });
                     lastInteractedWithObject = area->gameObject();
                     return;
                 }

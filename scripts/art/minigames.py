@@ -148,17 +148,17 @@ def draw_stand(w, h, recipe):
 
 
 DRAWINGS = {
-    "dot-shape": draw_dot_shape,
-    "dot": draw_dot,
-    "card-back": draw_card_back,
-    "card-face": draw_card_face,
-    "felt": draw_felt,
-    "panel": draw_panel,
-    "bar": draw_bar,
-    "mannequin": draw_mannequin,
-    "lipstick": draw_lipstick,
-    "lips": draw_lips,
-    "lipstick-stand": draw_stand,
+    "minigames-dot-shape": draw_dot_shape,
+    "minigames-dot": draw_dot,
+    "minigames-card-back": draw_card_back,
+    "minigames-card-face": draw_card_face,
+    "minigames-felt": draw_felt,
+    "minigames-panel": draw_panel,
+    "minigames-bar": draw_bar,
+    "minigames-mannequin": draw_mannequin,
+    "minigames-lipstick": draw_lipstick,
+    "minigames-lips": draw_lips,
+    "minigames-lipstick-stand": draw_stand,
 }
 
 SOUNDS = {

@@ -63,7 +63,8 @@ TEST_F(CharacterBarTest, ItStartsClosedSilentlyAndEachLaterSlidePlaysItsSound) {
 }
 
 TEST_F(CharacterBarTest, TheButtonDoesNothingUnderAPopupOrAMiniGame) {
-    for (bool* flag : {&game::GameManager::Instance().ForUI, &game::GameManager::Instance().ForMiniGame}) {
+    for (bool* flag :
+         {&game::GameManager::Instance().ForUI, &game::GameManager::Instance().ForMiniGame}) {
         auto& bar = makeBar(1);
         frame();
         slide();
@@ -148,7 +149,8 @@ TEST_P(CharacterBarShiftTest, OccupantsMakeRoomForACharacterMovedAlongTheBar) {
     CharacterManager& moved = c.from < 0 ? outside : *kids[static_cast<size_t>(c.from)];
     downAt(at(moved));
     ASSERT_EQ(ItemMover::selectedItem.get(), &moved.gameObject());
-    moveTo(bar.arrayOfStandingPoints[static_cast<size_t>(c.over)]->position() + eng::Vec3{0, 0.3f, 0});
+    moveTo(bar.arrayOfStandingPoints[static_cast<size_t>(c.over)]->position() +
+           eng::Vec3{0, 0.3f, 0});
     EXPECT_EQ(standing(bar), c.whileOver);
     up();
     frames(20);

@@ -14,9 +14,9 @@ TEST_F(CheckinTest, OnlyACharacterThatIsTheSpotsFirstChildIsFrozen) {
         bool tagged;
         bool frozen;
     };
-    for (const Case& c : {Case{"CharacterFirst", true, true, true},
-                          Case{"CharacterSecond", false, true, false},
-                          Case{"Untagged", true, false, false}}) {
+    for (const Case& c :
+         {Case{"CharacterFirst", true, true, true}, Case{"CharacterSecond", false, true, false},
+          Case{"Untagged", true, false, false}}) {
         SCOPED_TRACE(c.name);
         engine.beginBatch();
         eng::GameObject& bed = engine.createObject(c.name);

@@ -68,9 +68,11 @@ class CharacterFixture : public PlacementFixture {
         c.AutoGetParts = true;
         for (int i = 0; i < 3; ++i) {
             std::string n = "Dress" + std::to_string(i);
-            c.arrayOfDress.emplace_back(part(n.c_str(), o.transform(), {0, -0.3f, 0}, order + 1, i == 0));
+            c.arrayOfDress.emplace_back(
+                part(n.c_str(), o.transform(), {0, -0.3f, 0}, order + 1, i == 0));
             n = "Shoes" + std::to_string(i);
-            c.arrayOfShoes.emplace_back(part(n.c_str(), o.transform(), {0, -0.9f, 0}, order + 1, i == 0));
+            c.arrayOfShoes.emplace_back(
+                part(n.c_str(), o.transform(), {0, -0.9f, 0}, order + 1, i == 0));
         }
         hand("PlacingObjectForLeftHand", o.transform(), {-0.8f, 0, 0}, order + 2);
         hand("PlacingObjectForRightHand", o.transform(), {0.8f, 0, 0}, order + 2);
@@ -119,7 +121,8 @@ class CharacterFixture : public PlacementFixture {
         for (int i = 0; i < points; ++i) {
             std::string n = "Stand" + std::to_string(i);
             eng::GameObject& p = engine.createObject(n, &b.transform());
-            p.transform().setLocalPosition({-width / 2 + 1 + 1.5f * static_cast<float>(i), -0.2f, 0});
+            p.transform().setLocalPosition(
+                {-width / 2 + 1 + 1.5f * static_cast<float>(i), -0.2f, 0});
             bar.arrayOfStandingPoints.emplace_back(p.transform());
         }
         eng::GameObject& button = engine.createObject("PanelButton");
@@ -130,7 +133,8 @@ class CharacterFixture : public PlacementFixture {
         engine.endBatch();
         return bar;
     }
-    game::CharacterManager& inBar(game::CharacterBarController& bar, size_t point, const char* name) {
+    game::CharacterManager& inBar(game::CharacterBarController& bar, size_t point,
+                                  const char* name) {
         auto& c = character(name, {0, 0, 0}, 10, bar.arrayOfStandingPoints[point].get());
         c.transform().setLocalPosition({0, 0, 0});
         c.isInCharacterBar = true;
@@ -148,7 +152,8 @@ class CharacterFixture : public PlacementFixture {
         std::vector<std::string> out;
         for (auto& p : bar.arrayOfStandingPoints) {
             std::string names;
-            for (int i = 0; i < p->childCount(); ++i) names += (i ? "+" : "") + p->child(i)->gameObject().name();
+            for (int i = 0; i < p->childCount(); ++i)
+                names += (i ? "+" : "") + p->child(i)->gameObject().name();
             out.push_back(names);
         }
         return out;

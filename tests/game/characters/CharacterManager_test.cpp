@@ -127,11 +127,11 @@ TEST_F(CharacterTest, AMissingHandOrAHandWithoutItsPointIsSkipped) {
 // The way back, for a drag that began in the bar or in the room, with or without a bar.
 struct ResetCase {
     const char* name;
-    float startY;     // where the drag began
-    int barPoints;    // -1: no bar in the scene
+    float startY;   // where the drag began
+    int barPoints;  // -1: no bar in the scene
     bool barFull;
     bool endsInBar;
-    float scale;      // local scale afterwards
+    float scale;  // local scale afterwards
 };
 
 class CharacterResetTest : public gametest::CharacterFixture,
@@ -149,7 +149,8 @@ TEST_P(CharacterResetTest, ItGoesBackIntoTheBarOrToWhereTheDragBeganAndFreesTheL
     EXPECT_FALSE(ItemMover::stop);
     EXPECT_EQ(kid.isInCharacterBar, c.endsInBar);
     if (c.endsInBar) {
-        EXPECT_EQ(kid.transform().parent(), bar->arrayOfStandingPoints.back().get()) << "the nearest";
+        EXPECT_EQ(kid.transform().parent(), bar->arrayOfStandingPoints.back().get())
+            << "the nearest";
         EXPECT_EQ(layerOf(kid), "Character_Layer");
     } else {
         EXPECT_NEAR(at(kid).x, 4, 1e-4);
@@ -222,8 +223,8 @@ TEST_P(CharacterVoiceTest, APickUpPlaysOneOfTheFirstThreeVoicesOrNoneWithoutVoic
 }
 
 INSTANTIATE_TEST_SUITE_P(Counts, CharacterVoiceTest,
-                         ::testing::Values(VoiceCase{0, {}}, VoiceCase{1, {0}}, VoiceCase{2, {0, 1}},
-                                           VoiceCase{5, {0, 1, 2}}));
+                         ::testing::Values(VoiceCase{0, {}}, VoiceCase{1, {0}},
+                                           VoiceCase{2, {0, 1}}, VoiceCase{5, {0, 1, 2}}));
 
 TEST_F(CharacterTest, OutfitNumbersFollowTheShownEntryAndAnIndexOutsideChangesNothing) {
     auto& kid = character("Kid", {0, 0, 0});
