@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/core/TypeRegistry.h"
 #include "engine/data/Fields.h"
 
 namespace eng {
@@ -61,10 +62,18 @@ void AnimationTrack::declareFields(FieldVisitor& f) {
     f("keys", keys);
 }
 
+void AnimationEvent::declareFields(FieldVisitor& f) {
+    f("time", time);
+    f("call", call);
+    std::string problem;
+    if (!TypeRegistry::global().findOperation(call, &problem)) f.reject("call", problem);
+}
+
 void AnimationClip::declareFields(FieldVisitor& f) {
     f("length", length);
     f("loop", loop);
     f("tracks", tracks);
+    f("events", events);
 }
 
 }  // namespace eng

@@ -3,7 +3,12 @@
 // itself). Values between keys are linear; sprite swaps step (a key's sprite holds until the
 // next key). Before its first key a track holds its first value, after its last key its last.
 //
-// Plain data, built in code or loaded from a catalog through declareFields:
+// Events call an operation by name ("Type.Operation", see TypeRegistry) on the animator's object
+// when the playing clip passes their time: once per pass, also when a frame jumps over it, and
+// on every loop of a looping clip.
+//
+// Plain data, built in code or loaded from a catalog ("animationClips", see AnimationCatalog.h)
+// through declareFields:
 //
 //   auto clip = std::make_unique<AnimationClip>();
 //   clip->name = "Hop";
@@ -59,12 +64,19 @@ struct AnimationTrack {
     void declareFields(FieldVisitor& f);
 };
 
+struct AnimationEvent {
+    float time = 0;    // seconds from the clip's start, within its length
+    std::string call;  // "Type.Operation", on the first component of that type on the object
+    void declareFields(FieldVisitor& f);
+};
+
 class AnimationClip : public Asset {
   public:
     static constexpr const char* kKind = "animation";
     float length = 1;  // seconds
     bool loop = false;
     std::vector<AnimationTrack> tracks;
+    std::vector<AnimationEvent> events;
 
     void declareFields(FieldVisitor& f);
 };

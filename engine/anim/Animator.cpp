@@ -1,8 +1,12 @@
 #include "engine/anim/Animator.h"
 
+#include <algorithm>
 #include <cmath>
+#include <cstdio>
+#include <utility>
 
 #include "engine/Engine.h"
+#include "engine/core/TypeRegistry.h"
 #include "engine/data/Fields.h"
 #include "engine/render/SpriteRenderer.h"
 
@@ -25,6 +29,12 @@ GameObject* findRelative(GameObject& root, std::string_view path) {
         at = next;
     }
     return at;
+}
+
+std::string seconds(float t) {
+    char text[32];
+    std::snprintf(text, sizeof text, "%g s", static_cast<double>(t));
+    return text;
 }
 
 bool needsRenderer(AnimationProperty p) {
@@ -58,6 +68,8 @@ void Animator::enter(const AnimatorState& s, float normalizedTime) {
     const float length = s.clip ? s.clip->length : 0;
     time_ = normalizedTime * length;
     enteredFrame_ = engine().time().frameCount;
+    ++stateSerial_;
+    eventsFromStart_ = true;
     bindings_.assign(s.clip ? s.clip->tracks.size() : 0, Binding{});
 }
 
@@ -107,8 +119,66 @@ void Animator::advance(double dt, uint64_t frame) {
         s = state();
         if (!s) return;
     }
+    const double before = time_;
     if (frame > enteredFrame_) time_ += dt * speed * s->speed;
     applyPose();
+    const uint64_t serial = stateSerial_;
+    fireEvents(before, time_);
+    if (serial != stateSerial_ || isDestroying() || !isActiveAndEnabled()) return;
+    s = state();
+    const AnimationClip* clip = s ? s->clip : nullptr;
+    if (clip && !clip->loop && !s->next.empty() && time_ >= clip->length) {
+        if (const AnimatorState* n = controller->findState(s->next)) {
+            enter(*n, 0);
+            applyPose();
+        } else {
+            play(s->next);  // logs the missing state
+        }
+    }
+}
+
+void Animator::fireEvents(double from, double to) {
+    const bool inclusive = std::exchange(eventsFromStart_, false);
+    const AnimationClip* clip = currentClip();
+    if (!clip || clip->events.empty() || to < from) return;
+    // Every pass over an event's time in (from, to], in time order; a looping clip passes each
+    // event once a loop. The cap keeps a huge step over a tiny clip bounded.
+    constexpr size_t kMaxPerFrame = 256;
+    struct Due {
+        double at;
+        size_t event;
+    };
+    std::vector<Due> due;
+    const double length = clip->length;
+    for (size_t i = 0; i < clip->events.size(); ++i) {
+        const double t = clip->events[i].time;
+        if (clip->loop && length > 0) {
+            double k = std::max(0.0, std::ceil((from - t) / length));
+            if (!inclusive && t + k * length <= from) ++k;
+            for (; t + k * length <= to && due.size() < kMaxPerFrame; ++k)
+                due.push_back({t + k * length, i});
+        } else if ((inclusive ? t >= from : t > from) && t <= to) {
+            due.push_back({t, i});
+        }
+    }
+    std::stable_sort(due.begin(), due.end(),
+                     [](const Due& a, const Due& b) { return a.at < b.at; });
+    const uint64_t serial = stateSerial_;
+    Engine& e = engine();
+    for (const Due& d : due) {
+        if (serial != stateSerial_ || isDestroying() || !isActiveAndEnabled()) return;
+        const AnimationEvent& ev = clip->events[d.event];
+        OperationRef op = TypeRegistry::global().findOperation(ev.call);
+        Component* target = operationTarget(gameObject(), op);
+        if (!target) {
+            e.log().write("Animator: clip \"" + clip->name + "\" event " + ev.call + " at " +
+                          seconds(ev.time) + ": " + gameObject().path() + " has no " +
+                          (op ? op.type->name : std::string("such operation")));
+            continue;
+        }
+        if (!target->isActiveAndEnabled()) continue;
+        e.runHandler(target->id(), [&] { (*op.call)(*target); });
+    }
 }
 
 bool Animator::bind(Binding& b, const AnimationTrack& track, const AnimationClip& clip) {

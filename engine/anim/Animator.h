@@ -6,8 +6,16 @@
 // The animator enters its controller's default state when it first runs. play() switches to a
 // state by name; a state played during a frame starts counting on the next one, as tweens do.
 // Disabling the component, or its object, freezes it where it is; a time scale of 0 freezes it
-// too. A name that is not a state of the controller logs one line and changes nothing, and so
-// does a track whose object or sprite renderer is missing (once each time a state is entered).
+// too. A state whose clip does not loop goes on to its `next` state, if it names one, on the
+// frame its clip ends.
+//
+// A clip's events call their operations (AnimationClip.h) after the frame's pose is written, in
+// time order; one entered state's events at its starting time fire on its first frame. A call
+// that changes the state, or disables or destroys the animator, ends that frame's events. An
+// event whose operation has no component on the object logs one line naming the clip; a
+// disabled one is skipped. A name that is not a state of the controller logs one line and changes
+// nothing, and so does a track whose object or sprite renderer is missing (once each time a state
+// is entered).
 #pragma once
 
 #include <cstdint>
@@ -69,6 +77,7 @@ class Animator : public Component {
     void enterDefault();
     void advance(double dt, uint64_t frame);
     void applyPose();
+    void fireEvents(double from, double to);
     bool bind(Binding& b, const AnimationTrack& track, const AnimationClip& clip);
 
     const AnimatorController* stateController_ = nullptr;  // the controller stateName_ is of
@@ -76,6 +85,8 @@ class Animator : public Component {
     size_t stateIndex_ = 0;
     double time_ = 0;  // seconds into the state
     uint64_t enteredFrame_ = 0;
+    uint64_t stateSerial_ = 0;      // counts states entered, so a call can tell it changed
+    bool eventsFromStart_ = false;  // the next event pass includes its starting time
     bool defaultReported_ = false;
     std::vector<Binding> bindings_;  // one per track of the current clip
 };

@@ -10,6 +10,7 @@ void AnimatorState::declareFields(FieldVisitor& f) {
     f("name", name);
     f("clip", clip);
     f("speed", speed);
+    f("next", next);
 }
 
 const AnimatorState* AnimatorController::findState(std::string_view stateName) const {

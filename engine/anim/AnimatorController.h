@@ -1,6 +1,10 @@
 // The states an Animator can be in, each playing one clip, and the one it starts in.
 //
-// Plain data, built in code or loaded from a catalog through declareFields:
+// A state may name the state that follows it when its clip (one that does not loop) ends, so a
+// curtain's "Opening" can go on to "Open" by itself.
+//
+// Plain data, built in code or loaded from a catalog ("animatorControllers", see
+// AnimationCatalog.h) through declareFields:
 //
 //   auto c = std::make_unique<AnimatorController>();
 //   c->name = "Bird";
@@ -22,7 +26,8 @@ class FieldVisitor;
 struct AnimatorState {
     std::string name;
     const AnimationClip* clip = nullptr;
-    float speed = 1;  // multiplies the animator's own speed
+    float speed = 1;     // multiplies the animator's own speed
+    std::string next{};  // entered when the clip ends (clips that do not loop); empty: hold
 
     void declareFields(FieldVisitor& f);
 };

@@ -6,6 +6,7 @@ namespace eng {
 
 void Log::write(std::string line) {
     if (echo_) std::fprintf(stderr, "%s\n", line.c_str());
+    if (sink_) sink_(line);
     lines_.push_back(std::move(line));
 }
 

@@ -4,6 +4,7 @@
 #include <utility>
 #include <vector>
 
+#include "engine/anim/AnimationCatalog.h"
 #include "engine/data/AssetFiles.h"
 #include "engine/data/JsonText.h"
 #include "engine/data/SceneError.h"
@@ -71,8 +72,11 @@ void loadAudio(const CatalogEntry& entry) {
 }
 
 std::vector<std::pair<std::string, CatalogSectionLoader>>& sections() {
-    static std::vector<std::pair<std::string, CatalogSectionLoader>> all{{"sprites", loadSprite},
-                                                                         {"audio", loadAudio}};
+    static std::vector<std::pair<std::string, CatalogSectionLoader>> all{
+        {"sprites", loadSprite},
+        {"audio", loadAudio},
+        {"animationClips", loadAnimationClip},
+        {"animatorControllers", loadAnimatorController}};
     return all;
 }
 

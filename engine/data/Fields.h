@@ -97,6 +97,9 @@ class FieldVisitor {
     virtual void visitAsset(const char* name, const AssetField& asset) = 0;
     virtual void visitList(const char* name, ListField& list) = 0;
     virtual void visitRecord(const char* name, RecordField& record) = 0;
+    // A declareFields that checks what it was given refuses a value here: a reader fails with
+    // the problem, naming the field; other visitors ignore it.
+    virtual void reject(const char* /*name*/, const std::string& /*problem*/) {}
 
     // The typed front door used by declareFields.
     template <typename T>

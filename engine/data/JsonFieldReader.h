@@ -69,6 +69,7 @@ class JsonFieldReader final : public FieldVisitor {
     void visitAsset(const char* name, const AssetField& asset) override;
     void visitList(const char* name, ListField& list) override;
     void visitRecord(const char* name, RecordField& record) override;
+    void reject(const char* name, const std::string& problem) override { fail(name, problem); }
 
     // "a string", "an array", ... for messages about a value of the wrong type.
     static std::string describe(const nlohmann::json& value);

@@ -4,6 +4,14 @@
 // Each listener runs as a handler of the button: a missing reference in one ends that one
 // only. A listener added during a click first runs on the next click.
 //
+// A scene lists operations a click calls, after the code's listeners, in order:
+//   "onClick": [{"target": "#mirror", "call": "Mirror.KItchenFunction"}]
+// The target is a component id, or an object id meaning the first component of the call's type
+// on it; an unknown type, operation or target fails the load. Each call runs as a handler of
+// the component it calls. A target destroyed since is skipped with one log line naming the button
+// and the field; a target that is disabled, or whose object is inactive, is skipped without a line
+// (a switched-off thing does not act).
+//
 // Its look tints the target image (unset: the Image on its own object) by multiplying the
 // image's colour: pressedColor while a press that began on it is held over it,
 // disabledColor while it is not interactable, else normalColor.
@@ -11,6 +19,8 @@
 
 #include <cstdint>
 #include <functional>
+#include <string>
+#include <vector>
 
 #include "engine/core/Component.h"
 #include "engine/core/Event.h"
@@ -21,6 +31,13 @@ namespace eng {
 
 class Image;
 
+// One entry of a Button's onClick list.
+struct ClickTarget {
+    std::string call;    // "Type.Operation"
+    ComponentId target;  // the component it is called on
+    void declareFields(FieldVisitor& f);
+};
+
 class Button : public Component {
   public:
     bool interactable = true;
@@ -29,6 +46,7 @@ class Button : public Component {
     Color pressedColor{0.78f, 0.78f, 0.78f, 1};
     Color disabledColor{0.78f, 0.78f, 0.78f, 0.5f};
     Event<> onClick;
+    std::vector<ClickTarget> clickTargets;  // "onClick" in scene files
 
     // Subscribes fn to onClick for as long as `owner` lives; returns the token for -=.
     uint64_t addListener(const Component& owner, std::function<void()> fn);
@@ -41,6 +59,9 @@ class Button : public Component {
     Image* image() const;
 
     void declareFields(FieldVisitor& f) override;
+
+    // Calls the click targets (the EventSystem does, after onClick's listeners).
+    void callClickTargets();
 };
 
 }  // namespace eng

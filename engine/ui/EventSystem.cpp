@@ -94,6 +94,8 @@ void EventSystem::fire(Button& button) {
     // A listener may destroy the button; it stays in memory until the frame's end.
     const ComponentId holder = button.id();
     button.onClick.raiseEach([&](auto&& listener) { engine_.runHandler(holder, listener); });
+    if (Button* b = dynamic_cast<Button*>(engine_.component(holder)); b && !b->isDestroying())
+        b->callClickTargets();
 }
 
 bool EventSystem::click(Button& button) {

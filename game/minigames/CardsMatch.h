@@ -28,11 +28,11 @@ namespace game {
 
 // What tells the twin card games apart.
 struct CardGameRules {
-    const char* picturesFolder;     // resource folder of the card pictures
-    bool ratePromptAtOk;            // at the end of OkBtn; else right after the start box is due
-    double winPopupDelay;           // seconds before the win popup
-    const char* replayScene;        // reloaded at once by ReplayBtn
-    const char* backScene;          // reached through the loading scene by BackBtn
+    const char* picturesFolder;  // resource folder of the card pictures
+    bool ratePromptAtOk;         // at the end of OkBtn; else right after the start box is due
+    double winPopupDelay;        // seconds before the win popup
+    const char* replayScene;     // reloaded at once by ReplayBtn
+    const char* backScene;       // reached through the loading scene by BackBtn
 };
 
 class CardsMatch : public eng::Behaviour {
@@ -94,7 +94,6 @@ class CardsMatch : public eng::Behaviour {
     eng::Routine BoxShow();
     eng::Routine ChekIfThePuzzleMatch();
     eng::Routine FinalPopupDelay(const eng::Sprite* finalText, double Time);
-    eng::Routine wait1();
 
     CardGameRules rules_;
     bool dealt_ = false;  // the deal found its cards and pictures; the game may start

@@ -52,8 +52,8 @@ void Collitions::onTriggerEnter(eng::Collider& other) {
             ring->setEnabled(true);
     }
     eng::Transform* hangingFrom = transform().parent();
-    auto* lineBefore = hangingFrom ? hangingFrom->gameObject().getComponent<eng::LineRenderer>()
-                                   : nullptr;
+    auto* lineBefore =
+        hangingFrom ? hangingFrom->gameObject().getComponent<eng::LineRenderer>() : nullptr;
     if (game.counter > n) {
         log().write("B" + dot.name());
         if (lineBefore) setLinePoint(*lineBefore, 1, dot.transform().position());

@@ -7,6 +7,8 @@
 #include "engine/render/SpriteRenderer.h"
 #include "game/core/GameManager.h"
 #include "game/core/SoundManager.h"
+#include "game/menus/RatePrompt.h"
+#include "game/menus/SceneChanges.h"
 #include "game/minigames/Drag.h"
 #include "game/minigames/MiniGAme3.h"
 #include "game/minigames/MiniGameSupport.h"
@@ -22,8 +24,7 @@ constexpr double kBarPerSecond = 0.07;  // the bar fills in about 14.3 s
 
 void setLinePoint(eng::LineRenderer& line, size_t index, eng::Vec3 world) {
     if (line.points.size() <= index) line.points.resize(index + 1);
-    line.points[index] =
-        line.useWorldSpace ? world : line.transform().inverseTransformPoint(world);
+    line.points[index] = line.useWorldSpace ? world : line.transform().inverseTransformPoint(world);
 }
 
 void DotGame::declareFields(eng::FieldVisitor& f) {
@@ -98,22 +99,13 @@ void DotGame::OkBtn() {
 }
 
 void DotGame::ReplayBtn() {
-    playSharedEffect(&SoundManager::NormalButtonSound);
-    engine().scenes().loadScene("DotsMiniGame4");
+    startSceneChange(*this, "DotGame.ReplayBtn");
 }
 
 void DotGame::BackBtn() {
-    playSharedEffect(&SoundManager::NormalButtonSound);
-    engine().setTimeScale(1);
-    GameManager::Instance().ForUI = false;
     for (const auto& button : AllButtons)
         if (button) button->interactable = false;
-    startRoutine(ButtonPressDelay("LaunchScene"));
-}
-
-eng::Routine DotGame::ButtonPressDelay(std::string SceneName) {
-    co_await eng::wait(0.4);
-    loadThroughLoadingMenu(engine(), SceneName);
+    startSceneChange(*this, "DotGame.BackBtn");
 }
 
 void DotGame::DotsOnOnebyOne() {
@@ -134,11 +126,10 @@ void DotGame::FinalShapeMethod() {
     eng::GameObject& chosen = *DotShapes[SaveShapeValue];
     for (int i = 0; i < chosen.transform().childCount(); ++i)
         chosen.transform().child(i)->gameObject().setActive(false);
-    if (auto* picture = chosen.getComponent<eng::SpriteRenderer>())
-        picture->color = {1, 1, 1, 1};
+    if (auto* picture = chosen.getComponent<eng::SpriteRenderer>()) picture->color = {1, 1, 1, 1};
     startRoutine(FinalPopupDelay(Congratulations, 1.5));
     playSharedEffect(&SoundManager::winSound);
-    callRatePrompt(engine(), id());
+    askForRating(*this);
     // The particles belong to the scene's shadow-puzzle behaviour; without one the win goes on.
     if (MiniGAme3* effects = MiniGAme3::instance.get(); effects && effects->WiningPArticle)
         effects->WiningPArticle->play();

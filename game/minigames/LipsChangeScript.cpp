@@ -24,8 +24,7 @@ constexpr LipsRow kRows[] = {
 };
 
 bool isLipstickName(std::string_view name) {
-    return name == "Lipstick1" || name == "Lipstick2" || name == "Lipstick3" ||
-           name == "Lipstick4";
+    return name == "Lipstick1" || name == "Lipstick2" || name == "Lipstick3" || name == "Lipstick4";
 }
 
 }  // namespace

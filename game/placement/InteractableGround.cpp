@@ -7,6 +7,8 @@
 #include "engine/Engine.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/Physics.h"
+#include "game/characters/CharacterManager.h"
+#include "game/characters/ClothAttacherObjects.h"
 #include "game/core/MainScript.h"
 #include "game/placement/Interactable.h"
 #include "game/placement/ItemMover.h"
@@ -63,12 +65,17 @@ void Interactable::ChangeMySortingOrderAccordingToWorld() {
             if (pile[j]->transform().position().y > pile[top]->transform().position().y) top = j;
         eng::GameObject& o = *pile[top];
         // An object that draws nothing has no order to take and leaves the count alone.
-        if (&o != dragged)
+        if (&o != dragged) {
             if (auto* i = o.getComponent<Interactable>();
                 i && !o.compareTag("Character") && !i->ChildOfPAO && !i->renderers().empty()) {
                 i->ChangeMySortingOrderAccordingToGround(order, "Default");
                 order = i->GetHighestSortingOrder() + 1;
+            } else if (auto* c = o.getComponent<CharacterManager>();
+                       c && !c->isInCharacterBar && !c->ChildOfPAO && !c->renderers().empty()) {
+                c->ChangeMySortingOrderAccordingToGround(order, "Default");
+                order = c->GetHighestSortingOrder() + 1;
             }
+        }
         pile.erase(pile.begin() + static_cast<std::ptrdiff_t>(top));
     }
 }
@@ -140,6 +147,8 @@ void Interactable::ResetMe() {
     if (setMySpriteOnReset)
         if (auto* r = gameObject().getComponent<eng::SpriteRenderer>()) r->sprite = initSprite;
     if (auto* c = gameObject().getComponent<eng::Collider>()) c->setEnabled(true);
+    if (gameObject().getComponent<ClothAttacherObjects>())
+        ClothAttacherObjects::refitBoxCollider(gameObject());
 
     if (startTaken && !resetting_) {
         // Look for a place again from the start position. A reset reached again from that

@@ -7,6 +7,8 @@
 #include "engine/data/Fields.h"
 #include "engine/physics/Physics.h"
 #include "engine/render/SpriteRenderer.h"
+#include "game/characters/CharacterManager.h"
+#include "game/characters/ClothAttacherObjects.h"
 #include "game/core/CameraController.h"
 #include "game/core/GameConstants.h"
 #include "game/core/GameManager.h"
@@ -78,8 +80,17 @@ void ItemMover::OnTouchBegin(eng::Vec3 mosPos) {
     if (!chosen) return;
     eng::GameObject& item = chosen->gameObject();
 
-    if (!item.compareTag("Character") && chosen->tappingSound && SoundManager::instance)
+    auto* character = item.getComponent<CharacterManager>();
+    if (character)
+        if (auto* animator = item.getComponent<eng::Animator>();
+            animator && !animator->clips().empty())
+            character->SetMyAnimationName(animator->clips().front());
+    if (item.compareTag("Character")) {
+        if (const eng::AudioClip* voice = character ? character->pickVoice() : nullptr)
+            if (SoundManager::instance) SoundManager::instance->PlayEffect(voice);
+    } else if (chosen->tappingSound && SoundManager::instance) {
         SoundManager::instance->PlayEffect(chosen->tappingSound);
+    }
     CameraController::stop = true;
     stop = true;
 
@@ -92,6 +103,7 @@ void ItemMover::OnTouchBegin(eng::Vec3 mosPos) {
     previousPosition = item.transform().position();
     if (chosen->OnTouchDown.hasSubscribers()) chosen->OnTouchDown();
     chosen->ChildOfPAO = false;
+    if (auto* garment = item.getComponent<ClothAttacherObjects>()) garment->showUnfolded();
 
     for (auto* r : item.getComponentsInChildren<eng::SpriteRenderer>(false))
         r->sortingLayerName = "Drag_Layer";

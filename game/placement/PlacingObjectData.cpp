@@ -2,6 +2,7 @@
 
 #include "engine/Engine.h"
 #include "engine/data/Fields.h"
+#include "game/characters/CharacterManager.h"
 #include "game/placement/Interactable.h"
 
 namespace game {
@@ -101,6 +102,9 @@ void PlacingObjectData::onUpdate() {
         owner->isAllowToChangeAnimation = true;
     auto clips = MyParent->clips();
     if (!clips.empty()) MyParent->play(clips.front()->name);
+    if (auto* character = MyParent->gameObject().getComponent<CharacterManager>();
+        character && !clips.empty())
+        character->SetMyAnimationName(clips.front());
 }
 
 }  // namespace game

@@ -90,10 +90,34 @@ class Recorder : public eng::Component {
     void say(const char* what) { engine().log().write(std::string(what) + " " + label); }
 };
 
+// Operations a scene calls by name: Switch counts and logs "switched <label>"; Break follows a
+// reference the scene never sets.
+class Lamp : public eng::Component {
+  public:
+    std::string label;
+    int switched = 0;
+    eng::Ref<eng::GameObject> bulb{"bulb"};
+    void declareFields(eng::FieldVisitor& f) override { f("label", label); }
+    void Switch() {
+        ++switched;
+        engine().log().write("switched " + label);
+    }
+    void Break() { bulb->setActive(false); }
+};
+
 inline void registerSceneTestTypes() {
     eng::TypeRegistry& r = eng::TypeRegistry::global();
     r.add<Probe>("Probe");
     r.add<Recorder>("Recorder");
+    r.add<Lamp>("Lamp").operation("Switch", &Lamp::Switch).operation("Break", &Lamp::Break);
+}
+
+// The lines of the log that start with `prefix`, in order.
+inline std::vector<std::string> linesStarting(const eng::Log& log, std::string_view prefix) {
+    std::vector<std::string> out;
+    for (const std::string& l : log.lines())
+        if (l.starts_with(prefix)) out.push_back(l);
+    return out;
 }
 
 // Keeps the log off stderr; tests read its lines.

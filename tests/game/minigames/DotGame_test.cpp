@@ -31,8 +31,8 @@ class DotGameTest : public gametest::MiniGameFixture {
         r.sprite = &sprite(name, 8, 4);
         r.color = {1, 1, 1, 0.3f};
         for (int i = 0; i < dots; ++i) {
-            eng::GameObject& d = object(("Dot" + std::to_string(i)).c_str(), dotPos(i),
-                                        &s.transform());
+            eng::GameObject& d =
+                object(("Dot" + std::to_string(i)).c_str(), dotPos(i), &s.transform());
             d.setTag("Dots");
             d.addComponent<eng::SpriteRenderer>().sprite = &dotSprite;
             auto& c = d.addComponent<eng::CircleCollider>();
@@ -118,7 +118,8 @@ TEST_F(DotGameTest, PicksOnlyAmongShapesWithDotsAndTakesTheirDotsInOrder) {
     EXPECT_TRUE(star.activeSelf());
     EXPECT_FALSE(empty.activeSelf());
     ASSERT_EQ(g.dots.size(), 4u);
-    for (int i = 0; i < 4; ++i) EXPECT_EQ(g.dots[i].get(), &star.transform().child(i)->gameObject());
+    for (int i = 0; i < 4; ++i)
+        EXPECT_EQ(g.dots[i].get(), &star.transform().child(i)->gameObject());
     EXPECT_EQ(g.dotsCount, 1);
     seconds(0.55);
     EXPECT_TRUE(target->activeSelf());

@@ -60,10 +60,18 @@ TEST_P(DressUpBoundsTest, CountersStayWithinTheirOwnArrays) {
     auto& m = mannequin(c.dresses, c.shoes);
     for (const char* p = c.presses; *p; ++p) {
         switch (*p) {
-            case 'R': m.RightButton(); break;
-            case 'L': m.LeftButton(); break;
-            case 'r': m.NewRight(); break;
-            case 'l': m.NewLeft(); break;
+            case 'R':
+                m.RightButton();
+                break;
+            case 'L':
+                m.LeftButton();
+                break;
+            case 'r':
+                m.NewRight();
+                break;
+            case 'l':
+                m.NewLeft();
+                break;
         }
     }
     EXPECT_EQ(m.DressCounter, c.dress);

@@ -38,7 +38,8 @@ TEST_F(FlipImageTest, SwapsSidesAtExactlyNinetyDegreesBothWays) {
             EXPECT_NEAR(std::abs(angle()), 90, 0.01) << "frame " << i;
             shown = r.sprite;
         }
-        sawFaceUpEnd = sawFaceUpEnd || (r.sprite == &face && std::abs(std::abs(angle()) - 180) < 0.01);
+        sawFaceUpEnd =
+            sawFaceUpEnd || (r.sprite == &face && std::abs(std::abs(angle()) - 180) < 0.01);
     }
     EXPECT_GE(swaps, 4);
     EXPECT_TRUE(sawFaceUpEnd);

@@ -14,7 +14,9 @@ struct PaintCase {
     int painted;          // the lips painted, by their field (0 = Character1Lips); -1 none
     std::vector<const char*> lines;  // logged, in order
 };
-void PrintTo(const PaintCase& c, std::ostream* os) { *os << c.lipstick << " on " << c.touched; }
+void PrintTo(const PaintCase& c, std::ostream* os) {
+    *os << c.lipstick << " on " << c.touched;
+}
 
 class LipsChangeTest : public gametest::MiniGameFixture {
   protected:
@@ -48,7 +50,9 @@ class LipsChangeTest : public gametest::MiniGameFixture {
         frame();
     }
     bool lipsTakeTouches(int i) { return lips[i]->getComponent<eng::BoxCollider>()->enabled(); }
-    const eng::Sprite* lipsShown(int i) { return lips[i]->getComponent<eng::SpriteRenderer>()->sprite; }
+    const eng::Sprite* lipsShown(int i) {
+        return lips[i]->getComponent<eng::SpriteRenderer>()->sprite;
+    }
 };
 
 TEST_F(LipsChangeTest, LipsTakeTouchesOnlyWhileALipstickIsPressed) {
@@ -81,12 +85,16 @@ TEST_P(LipsPaintTest, TouchingLipsWithALipstickPaintsTheLipsTheirNameStandsFor) 
 INSTANTIATE_TEST_SUITE_P(
     Tables, LipsPaintTest,
     ::testing::Values(
-        PaintCase{"Lipstick2", "LipsChangeCharacter3Obj", 2,
+        PaintCase{"Lipstick2",
+                  "LipsChangeCharacter3Obj",
+                  2,
                   {"there is collision", "there is collision2", "there is collision3"}},
-        PaintCase{"Lipstick4", "LipsChangeCharacter5Obj", 4,
+        PaintCase{"Lipstick4",
+                  "LipsChangeCharacter5Obj",
+                  4,
                   {"there is collision", "there is collision2", "there is collision1"}},
-        PaintCase{"Crayon", "LipsChangeCharacter4Obj", -1,
-                  {"there is collision", "there is collision4"}},
+        PaintCase{
+            "Crayon", "LipsChangeCharacter4Obj", -1, {"there is collision", "there is collision4"}},
         PaintCase{"Lipstick1", "Cheek", -1, {"there is collision"}}));
 
 }  // namespace

@@ -1,0 +1,381 @@
+#include "game/characters/CharacterManager.h"
+
+#include <algorithm>
+
+#include "engine/Engine.h"
+#include "engine/anim/Animator.h"
+#include "engine/data/Fields.h"
+#include "engine/physics/Physics.h"
+#include "game/characters/CharacterBarController.h"
+#include "game/placement/ItemMover.h"
+#include "game/placement/PlacingObjectData.h"
+
+namespace game {
+
+namespace {
+constexpr float kSeatRadius = 0.15f;
+constexpr float kGroundRadius = 0.1f;
+constexpr float kGroundReach = 100;
+constexpr double kSeatTime = 0.25;
+constexpr double kFallTime = 0.5;
+// A drag that began at or below this height began in the character bar.
+constexpr float kBarLine = -5.14f;
+constexpr size_t kVoicesToPickFrom = 3;
+const char* const kLeftHand = "PlacingObjectForLeftHand";
+const char* const kRightHand = "PlacingObjectForRightHand";
+}  // namespace
+
+void CharacterManager::declareFields(eng::FieldVisitor& f) {
+    Interactable::declareFields(f);
+    f("CharacterVoices", CharacterVoices);
+    f("isInCharacterBar", isInCharacterBar);
+    f("willChangeDress", willChangeDress);
+    f("arrayOfDress", arrayOfDress);
+    f("arrayOfShoes", arrayOfShoes);
+    f("Smile", Smile);
+    f("Sad", Sad);
+    f("Surprize", Surprize);
+    f("Normal", Normal);
+    f("AutoGetParts", AutoGetParts);
+    f("arrayOfHands", arrayOfHands);
+    f("currentDressNumber", currentDressNumber);
+    f("currentShoesNumber", currentShoesNumber);
+}
+
+void CharacterManager::onCreate() {
+    // Not the base's: a character's start position is never returned to.
+    originalScale = transform().localScale();
+    gameObject().setLayerName("InteractableObject");
+}
+
+void CharacterManager::onEnable() {
+    if (isInCharacterBar || MyClipOnDisable.empty()) return;
+    if (auto* animator = gameObject().getComponent<eng::Animator>()) {
+        animator->play(MyClipOnDisable);
+        log().write("Character " + MyClipOnDisable);
+    }
+}
+
+void CharacterManager::onStart() {
+    Interactable::onStart();
+    if (AutoGetParts) {
+        if (arrayOfHands.size() < 2) arrayOfHands.resize(2);
+        gameObject().visitTree(false, [&](const eng::GameObject& o) {
+            if (o.name() == kLeftHand)
+                arrayOfHands[0] = const_cast<eng::GameObject&>(o).transform();
+            if (o.name() == kRightHand)
+                arrayOfHands[1] = const_cast<eng::GameObject&>(o).transform();
+            return true;
+        });
+    }
+    GetActiveDressNumber();
+    GetActiveShoesNumber();
+    if (isAlreadyOnGround) InteractedWith();
+}
+
+void CharacterManager::SetMyAnimationName(const eng::AnimationClip* clip) {
+    if (clip) MyClipOnDisable = clip->name;
+}
+
+const eng::AudioClip* CharacterManager::pickVoice() {
+    const size_t n = std::min(CharacterVoices.size(), kVoicesToPickFrom);
+    if (n == 0) return nullptr;
+    return CharacterVoices[random().range(0, static_cast<int>(n))];
+}
+
+void CharacterManager::setHandColliders(bool on) {
+    for (PlacingObjectData* area : gameObject().getComponentsInChildren<PlacingObjectData>(false))
+        if (eng::Collider* c = area->areaCollider()) c->setEnabled(on);
+}
+
+// --- The drop --------------------------------------------------------------------------------
+
+void CharacterManager::InteractedWith() {
+    gameObject().setLayerName("InteractableObject");
+    isInCharacterBar = false;
+    if (auto* own = gameObject().getComponent<PlacingObjectData>()) own->setEnabled(true);
+    if (!isAllowToChangeAnimation) {
+        // Holding something in an area that animates it: no seat, only the ground.
+        DetectNearestGroundOfCharacter(true);
+        return;
+    }
+
+    eng::Physics& physics = engine().physics();
+    const eng::Vec3 here = transform().position();
+
+    // Seats under the character; ground only when no seat takes it.
+    eng::GameObject* ground = nullptr;
+    for (eng::Collider* c : physics.overlapCircle(here.xy(), kSeatRadius)) {
+        if (auto* area = c->gameObject().getComponent<PlacingObjectData>()) {
+            for (size_t k = 0; k < arrayOfAreasToCollideWith.size(); ++k) {
+                if (arrayOfAreasToCollideWith[k].get() != c) continue;
+                if (area->arrayOfPoints.empty()) {
+                    transform().setParent(&area->transform(), true);
+                    transform().setLocalScale(originalScale);
+                    ChangeMySortingOrderAccordingToWorld();
+                    ItemMover::stop = false;
+                    lastInteractedWithObject = area->gameObject();
+                    return;
+                }
+                ItemMover::stop = true;
+                const int i = FindNearestAvailableChildPointInArea(static_cast<int>(k));
+                if (i == -1) continue;  // a full seat is passed over
+                seatOn(*area, i, false);
+                return;
+            }
+        } else if (c->gameObject().compareTag("Ground")) {
+            ground = &c->gameObject();
+        }
+    }
+    if (ground) {
+        log().write("OnGround");
+        transform().setParent(ground->transform().parent(), true);
+        ChangeMySortingOrderAccordingToWorld();
+        setHandColliders(true);
+        ItemMover::stop = false;
+        return;
+    }
+
+    // Straight below.
+    for (const eng::RaycastHit& h : physics.raycastAll(here.xy(), {0, -1})) {
+        eng::Collider* c = h.collider;
+        if (auto* area = c->gameObject().getComponent<PlacingObjectData>()) {
+            for (size_t k = 0; k < arrayOfAreasToCollideWith.size(); ++k) {
+                if (arrayOfAreasToCollideWith[k].get() != c) continue;
+                if (area->arrayOfPoints.empty()) {
+                    transform().setParent(&area->transform(), true);
+                    transform().setLocalScale(originalScale);
+                    ChangeMySortingOrderAccordingToWorld();
+                    const float y = c->transform().position().y;
+                    tweens().moveTo(transform(), {here.x, y, 0}, kFallTime).onComplete([] {
+                        ItemMover::stop = false;
+                    });
+                    lastInteractedWithObject = area->gameObject();
+                    return;
+                }
+                ItemMover::stop = true;
+                const int i = FindNearestAvailableChildPointInArea(static_cast<int>(k));
+                if (i == -1) continue;
+                seatOn(*area, i, true);
+                return;
+            }
+        } else if (c->gameObject().compareTag("Ground")) {
+            ground = &c->gameObject();
+        }
+    }
+    if (!ground) {
+        ResetMyCharacter();
+        return;
+    }
+    transform().setParent(ground->transform().parent(), true);
+    DetectNearestGroundOfCharacter(false);
+    setHandColliders(true);
+}
+
+void CharacterManager::seatOn(PlacingObjectData& area, int i, bool foundBelow) {
+    PlayARandomPlaceOrItemSound(area.arrayOfObjectPlacedSounds, area.isLoopType,
+                                area.myAudioSource.get());
+    eng::GameObject& point = *area.arrayOfPoints[static_cast<size_t>(i)];
+    transform().setParent(&point.transform(), true);
+    ChildOfPAO = true;
+    transform().setLocalScale(originalScale);
+    if (!area.SetMeAfterPlacing) orderOntoArea(area);
+    // A seated character's hands take nothing.
+    setHandColliders(false);
+    if (area.ResetHandItemsOnPlace) letGoOfHeldItems(foundBelow);
+
+    eng::Ref<CharacterManager> self(this);
+    eng::Ref<PlacingObjectData> seat(&area);
+    eng::Ref<eng::GameObject> seatPoint(&point);
+    tweens().moveTo(transform(), point.transform().position(), kSeatTime).onComplete([=] {
+        if (self && seat && seat->SetMeAfterPlacing) self->orderOntoArea(*seat);
+        ItemMover::stop = false;
+        if (seat && seatPoint) seat->PlayObjectPlacedEvent(*seatPoint);
+    });
+    if (area.clipToPlay)
+        if (auto* animator = gameObject().getComponent<eng::Animator>()) {
+            animator->play(area.clipToPlay->name);
+            MyClipOnDisable = area.clipToPlay->name;
+        }
+    lastInteractedWithObject = area.gameObject();
+}
+
+eng::Transform* CharacterManager::handPoint(size_t index) const {
+    if (index >= arrayOfHands.size()) return nullptr;
+    eng::Transform* hand = arrayOfHands[index].get();
+    if (!hand || hand->childCount() == 0) return nullptr;
+    return hand->child(0);
+}
+
+Interactable* CharacterManager::heldInHand(size_t index) const {
+    eng::Transform* point = handPoint(index);
+    if (!point || point->childCount() == 0) return nullptr;
+    return point->child(0)->gameObject().getComponent<Interactable>();
+}
+
+void CharacterManager::letGoOfHeldItems(bool foundBelow) {
+    for (size_t h = 0; h < arrayOfHands.size(); ++h) {
+        Interactable* held = heldInHand(h);  // a missing hand or point is skipped
+        if (!held) continue;
+        eng::Transform& t = held->transform();
+        t.setParent(nullptr, true);
+        t.setLocalScale(held->originalScale);
+        t.setRotation(held->originalRotation);
+        if (foundBelow) held->ChildOfPAO = false;
+        held->InteractedWith();
+        if (foundBelow) log().write("here");
+    }
+}
+
+// --- Ground and the way back -----------------------------------------------------------------
+
+void CharacterManager::DetectNearestGroundOfCharacter(bool onGround) {
+    eng::Physics& physics = engine().physics();
+    const eng::Vec3 here = transform().position();
+    if (onGround) {
+        for (eng::Collider* c : physics.overlapCircle(here.xy(), kGroundRadius))
+            if (c->gameObject().compareTag("Ground")) {
+                transform().setParent(&c->transform(), true);
+                ChangeMySortingOrderAccordingToWorld();
+                ItemMover::stop = false;
+                return;
+            }
+    }
+    eng::GameObject* ground = nullptr;
+    float nearest = kGroundReach;
+    for (const eng::RaycastHit& h : physics.raycastAll(here.xy(), {0, -1})) {
+        eng::GameObject& o = h.collider->gameObject();
+        if (!o.compareTag("Ground")) continue;
+        const float d = eng::Vec3::distance(here, o.transform().position());
+        if (d < nearest) {
+            nearest = d;
+            ground = &o;
+        }
+    }
+    if (!ground) {
+        ResetMyCharacter();
+        ItemMover::stop = false;
+        return;
+    }
+    setHandColliders(true);
+    eng::Ref<CharacterManager> self(this);
+    eng::Ref<eng::GameObject> floor(ground);
+    tweens()
+        .moveTo(transform(), {here.x, ground->transform().position().y, here.z}, kFallTime)
+        .onComplete([self, floor] {
+            if (self && floor) {
+                self->transform().setParent(&floor->transform(), true);
+                self->ChangeMySortingOrderAccordingToWorld();
+            }
+            ItemMover::stop = false;
+        });
+}
+
+void CharacterManager::ResetMyCharacter() {
+    log().write("Resetting the Character Position.");
+    transform().setRotation(originalRotation);
+    CharacterBarController* bar = CharacterBarController::instance.get();
+    // Without a bar, or with every standing point taken, the character goes back to where the
+    // drag began instead.
+    if (ItemMover::previousPosition.y <= kBarLine && bar && bar->hasFreeStandingPoint()) {
+        const int i = bar->FindTheNearestChild_WithoutParent(transform());
+        transform().setParent(bar->arrayOfStandingPoints[static_cast<size_t>(i)].get(), false);
+        transform().setLocalPosition({0, 0, 0});
+        isInCharacterBar = true;
+        ChangeMySortingOrderAccordingToPlace(initSortingOrder, "Character_Layer");
+    } else {
+        transform().setParent(nullptr, true);
+        transform().setPosition(ItemMover::previousPosition);
+        if (!stopRecursion) {
+            stopRecursion = true;
+            InteractedWith();
+            stopRecursion = false;
+        }
+    }
+    if (bar) {
+        const float s = bar->CharacterScalingUpFactor;
+        transform().setLocalScale({s, s, 1});
+    } else {
+        transform().setLocalScale(originalScale);
+    }
+    ItemMover::stop = false;
+}
+
+// --- Outfits ---------------------------------------------------------------------------------
+
+int CharacterManager::activeIndex(const std::vector<eng::Ref<eng::GameObject>>& items,
+                                  int current) {
+    for (size_t i = 0; i < items.size(); ++i)
+        if (eng::GameObject* o = items[i].get(); o && o->activeSelf())
+            current = static_cast<int>(i);
+    return current;
+}
+
+void CharacterManager::showOnly(std::vector<eng::Ref<eng::GameObject>>& items, int index) {
+    if (index < 0 || static_cast<size_t>(index) >= items.size()) return;
+    for (auto& item : items)
+        if (eng::GameObject* o = item.get()) o->setActive(false);
+    if (eng::GameObject* o = items[static_cast<size_t>(index)].get()) o->setActive(true);
+}
+
+void CharacterManager::GetActiveDressNumber() {
+    currentDressNumber = activeIndex(arrayOfDress, currentDressNumber);
+}
+
+void CharacterManager::GetActiveShoesNumber() {
+    currentShoesNumber = activeIndex(arrayOfShoes, currentShoesNumber);
+}
+
+void CharacterManager::ChangeMyDressTo(int index) {
+    showOnly(arrayOfDress, index);
+}
+
+void CharacterManager::ChangeMyShoesTo(int index) {
+    showOnly(arrayOfShoes, index);
+}
+
+// --- Animation events ------------------------------------------------------------------------
+
+void CharacterManager::sortHand(size_t index, int orderNumber) {
+    if (index >= arrayOfHands.size()) return;
+    eng::Transform* hand = arrayOfHands[index].get();
+    if (!hand) return;
+    auto parts = hand->gameObject().getComponentsInChildren<eng::SpriteRenderer>(true);
+    if (parts.empty()) return;
+    // The hand's own renderers are left out of the body's range, so the shift is measured
+    // against the rest of the character.
+    int bodyLow = 0, bodyHigh = 0;
+    bool any = false;
+    for (eng::SpriteRenderer* r : renderers()) {
+        if (std::find(parts.begin(), parts.end(), r) != parts.end()) continue;
+        bodyLow = any ? std::min(bodyLow, r->sortingOrder) : r->sortingOrder;
+        bodyHigh = any ? std::max(bodyHigh, r->sortingOrder) : r->sortingOrder;
+        any = true;
+    }
+    if (!any) return;
+    int low = parts.front()->sortingOrder, high = low;
+    for (auto* r : parts) {
+        low = std::min(low, r->sortingOrder);
+        high = std::max(high, r->sortingOrder);
+    }
+    const int shift = orderNumber == 1 ? bodyHigh + 1 - low : bodyLow - 1 - high;
+    for (auto* r : parts) r->sortingOrder += shift;
+}
+
+void CharacterManager::ChangeLeftHandSorting(int orderNumber) {
+    if (stopAnimationEvent) return;
+    stopAnimationEvent = true;
+    sortHand(0, orderNumber);
+}
+
+void CharacterManager::ChangeRightHandSorting(int orderNumber) {
+    if (stopAnimationEvent) return;
+    stopAnimationEvent = true;
+    sortHand(1, orderNumber);
+}
+
+void CharacterManager::ResetMyAnimatorEventValues() {
+    stopAnimationEvent = false;
+}
+
+}  // namespace game

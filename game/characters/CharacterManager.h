@@ -1,0 +1,93 @@
+// A character: a child (or an animal) dragged around a room by the item mover. It sits on
+// seats (placing areas it lists), stands on the floor, goes back into the character bar, holds
+// objects in its two hands (placing areas "PlacingObjectForLeftHand" and
+// "PlacingObjectForRightHand", each with a point child whose child is the held object), wears
+// exactly one of its dresses and one of its pairs of shoes, and speaks when picked up.
+//
+// Its drop differs from the base one: a wider search circle (0.15), seats found on areas
+// whether or not they are enabled, hands switched off while seated, held objects let go on
+// seats that ask for it, and its own way back when nothing takes it (ResetMyCharacter). Every
+// path ends with ItemMover::stop false once the character has settled.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "engine/assets/Assets.h"
+#include "engine/core/Ref.h"
+#include "game/placement/Interactable.h"
+
+namespace game {
+
+class CharacterManager : public Interactable {
+  public:
+    std::vector<const eng::AudioClip*> CharacterVoices;
+    bool isInCharacterBar = true;
+    bool willChangeDress = true;
+    std::vector<eng::Ref<eng::GameObject>> arrayOfDress;
+    std::vector<eng::Ref<eng::GameObject>> arrayOfShoes;
+    eng::Ref<eng::GameObject> Smile{"Smile"};
+    eng::Ref<eng::GameObject> Sad{"Sad"};
+    eng::Ref<eng::GameObject> Surprize{"Surprize"};
+    eng::Ref<eng::GameObject> Normal{"Normal"};
+    bool AutoGetParts = false;
+    // [0] the left hand's area, [1] the right hand's.
+    std::vector<eng::Ref<eng::Transform>> arrayOfHands{eng::Ref<eng::Transform>{"arrayOfHands"},
+                                                       eng::Ref<eng::Transform>{"arrayOfHands"}};
+    int currentDressNumber = -1;
+    int currentShoesNumber = -1;
+
+    void InteractedWith() override;
+    // The character's own settling on the ground. Deliberately not the base's virtual
+    // DetectNearestGround: it parents to the ground itself and switches the hands on, and only
+    // this character's drop calls it.
+    void DetectNearestGroundOfCharacter(bool onGround);
+    // Back into the bar (when the drag began in it and the bar has a free point), else back to
+    // where the drag began, trying once to settle there. Always frees the next pick-up.
+    void ResetMyCharacter();
+    // The pose replayed when the character is enabled again away from the bar.
+    void SetMyAnimationName(const eng::AnimationClip* clip);
+    const std::string& myClipOnDisable() const { return MyClipOnDisable; }
+
+    // The last active entry's index, kept when none is active.
+    void GetActiveDressNumber();
+    void GetActiveShoesNumber();
+    // Shows entry `index` only; an index outside the array leaves the outfit as it is.
+    void ChangeMyDressTo(int index);
+    void ChangeMyShoesTo(int index);
+
+    // Animation events. Only the first hand-sorting event acts until the latch is reset: it
+    // brings the hand and what it holds in front of the body (orderNumber 1) or behind it.
+    void ChangeLeftHandSorting(int orderNumber);
+    void ChangeRightHandSorting(int orderNumber);
+    void ResetMyAnimatorEventValues();
+
+    // One of the first three voices at random; with fewer, one of those there are; none
+    // without voices.
+    const eng::AudioClip* pickVoice();
+    // The hand at `index` (0 left, 1 right) and what it holds; null when the hand, its point
+    // or the held object is missing.
+    eng::Transform* handPoint(size_t index) const;
+    Interactable* heldInHand(size_t index) const;
+
+    void declareFields(eng::FieldVisitor& f) override;
+
+  protected:
+    void onCreate() override;
+    void onEnable() override;
+    void onStart() override;
+
+  private:
+    void seatOn(PlacingObjectData& area, int i, bool foundBelow);
+    void setHandColliders(bool on);
+    void letGoOfHeldItems(bool foundBelow);
+    void sortHand(size_t index, int orderNumber);
+    static int activeIndex(const std::vector<eng::Ref<eng::GameObject>>& items, int current);
+    static void showOnly(std::vector<eng::Ref<eng::GameObject>>& items, int index);
+
+    bool stopRecursion = false;
+    bool stopAnimationEvent = false;
+    std::string MyClipOnDisable;
+};
+
+}  // namespace game

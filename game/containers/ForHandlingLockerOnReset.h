@@ -1,0 +1,28 @@
+// Sits on a placement point inside a locker and keeps an object that arrives there (dropped,
+// or sent back to its start by a reset, which restores its own starting drag flag) in step
+// with the locker: it may be picked up only while the locker is not closed. Only the change
+// from empty to occupied is acted on; later opens and closes reach the object through the
+// locker's own pass.
+#pragma once
+
+#include "engine/core/Behaviour.h"
+#include "engine/core/Ref.h"
+#include "game/containers/LockerObject.h"
+
+namespace game {
+
+class ForHandlingLockerOnReset : public eng::Behaviour {
+  public:
+    eng::Ref<LockerObject> myLocker{"myLocker"};
+
+    void declareFields(eng::FieldVisitor& f) override;
+
+  protected:
+    void onStart() override;
+    void onUpdate() override;
+
+  private:
+    bool hasChild = false;  // the point held an object at the last check
+};
+
+}  // namespace game
