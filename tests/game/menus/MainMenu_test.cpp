@@ -47,9 +47,10 @@ TEST_F(OlderMenuTest, WithoutConsentNoAdvertStartsAndTheBackKeyWaitsForOk) {
     privacy().PrivacyOkay();
     EXPECT_EQ(engine.preferences().getInt("Privacy"), 1);
     EXPECT_FALSE(shown("Canvas/Consent"));
-    EXPECT_EQ(device().lines(), (std::vector<std::string>{"setSleepTimeout(never)", "setMultiTouch(on)",
-                                                          "initialiseAdverts(com.playrooms.pretendplay)",
-                                                          "showBanner()"}));
+    EXPECT_EQ(
+        device().lines(),
+        (std::vector<std::string>{"setSleepTimeout(never)", "setMultiTouch(on)",
+                                  "initialiseAdverts(com.playrooms.pretendplay)", "showBanner()"}));
 
     holdBack(5);  // held for several frames: opened once
     EXPECT_TRUE(shown("Canvas/ExitPopup"));

@@ -25,8 +25,8 @@ class MenuPromptsTest : public gametest::GameFixture {
 TEST_F(MenuPromptsTest, RatePanelCountsItsEventThenShowsThePrompt) {
     make<game::CaliingRatePanel>();
     frame();
-    EXPECT_EQ(device().lines(), (std::vector<std::string>{"countRateEvent(CaliingRatePanel)",
-                                                          "showRatePrompt()"}));
+    EXPECT_EQ(device().lines(),
+              (std::vector<std::string>{"countRateEvent(CaliingRatePanel)", "showRatePrompt()"}));
     EXPECT_TRUE(device().ratePromptShown());
 }
 
