@@ -63,8 +63,12 @@ INSTANTIATE_TEST_SUITE_P(
         MenuRun{"MainMenu",
                 "menus-title-popups.txt",
                 "MainMenu",
-                {{"Canvas/ExitPopup", false}, {"Canvas/PrivacyPopup", true}},
-                {}}),
+                {{"Canvas/ExitPopup", false},
+                 {"Canvas/PrivacyPopup", true},
+                 // No feed address in the shipped settings: the icons' decorations stay off.
+                 {"Canvas/IconLeft/Frame", false},
+                 {"Canvas/IconRight/Frame", false}},
+                {"ServerIconAD: no feed address; no icons"}}),
     [](const ::testing::TestParamInfo<MenuRun>& info) {
         std::string name;
         for (const char* c = info.param.script; *c && *c != '.'; ++c)

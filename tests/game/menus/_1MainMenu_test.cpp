@@ -15,6 +15,11 @@ class TitleScreenTest : public gametest::MenuSceneFixture {
 
 TEST_F(TitleScreenTest, PlaySlidesInBreathesAndGoesToBuildIndexOneOnceAfterASecond) {
     eng::Transform& play = object("Canvas/PlayButton").transform();
+    gm.SelectedLevel = 3;
+    frame();
+    EXPECT_EQ(gm.SelectedLevel, 0);
+    EXPECT_FALSE(device().multiTouch());
+    EXPECT_EQ(device().sleepTimeout(), eng::SleepTimeout::Never);
     seconds(1.05);
     EXPECT_NEAR(play.localPosition().x, 26, 1e-3);
     EXPECT_NEAR(play.localPosition().y, -240, 1e-3);
