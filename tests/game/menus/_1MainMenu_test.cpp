@@ -46,6 +46,8 @@ TEST_F(TitleScreenTest, PlaySlidesInBreathesAndGoesToBuildIndexOneOnceAfterASeco
     EXPECT_EQ(engine.scenes().activeSceneName(), "Loading");
     EXPECT_EQ(game::Loading::SceneToLoad, 1);
     EXPECT_FALSE(gm.ForUI);
+    seconds(5.1);
+    EXPECT_EQ(engine.scenes().activeSceneIndex(), 1);
 }
 
 TEST_F(TitleScreenTest, BackKeyAsksOnReleaseOnlyWhileNothingElseIsUp) {
