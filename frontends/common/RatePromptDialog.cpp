@@ -79,11 +79,13 @@ void RatePromptDialog::build() {
         float x;
         eng::Color color;
     };
-    const Choice choices[] = {{"Rate", "Rate", eng::RateAnswer::Send, -320, {1, 0.8f, 0.25f, 1}},
-                              {"NotNow", "Not now", eng::RateAnswer::NotNow, 0, {0.6f, 0.85f, 0.95f, 1}},
-                              {"Never", "Never", eng::RateAnswer::Never, 320, {0.85f, 0.85f, 0.85f, 1}}};
+    const Choice choices[] = {
+        {"Rate", "Rate", eng::RateAnswer::Send, -320, {1, 0.8f, 0.25f, 1}},
+        {"NotNow", "Not now", eng::RateAnswer::NotNow, 0, {0.6f, 0.85f, 0.95f, 1}},
+        {"Never", "Never", eng::RateAnswer::Never, 320, {0.85f, 0.85f, 0.85f, 1}}};
     for (const Choice& c : choices) {
-        eng::GameObject& b = element(e, c.name, shade.transform(), {c.x, -150}, {280, 130}, c.color);
+        eng::GameObject& b =
+            element(e, c.name, shade.transform(), {c.x, -150}, {280, 130}, c.color);
         auto& button = b.addComponent<eng::Button>();
         const eng::RateAnswer a = c.answer;
         button.addListener(*this, [this, a] { answer(a); });

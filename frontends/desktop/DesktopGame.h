@@ -47,10 +47,10 @@ struct GameOptions {
     bool hidden = false;             // make the window hidden (tests)
     bool fixedStep = false;          // 1/60 s frames; a script or a screenshot implies it
     bool sound = true;
-    bool overlay = false;     // start with the F1 overlay shown
-    bool echoLog = true;      // copy the engine's log to stderr
-    std::string preferences;  // empty: <user data folder>/preferences.txt
-    bool help = false;        // --help: print kGameUsage and stop
+    bool overlay = false;                         // start with the F1 overlay shown
+    bool echoLog = true;                          // copy the engine's log to stderr
+    std::string preferences;                      // empty: <user data folder>/preferences.txt
+    bool help = false;                            // --help: print kGameUsage and stop
     std::map<std::string, std::string> settings;  // manifest settings to replace
 };
 

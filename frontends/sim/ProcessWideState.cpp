@@ -17,7 +17,7 @@ struct Flag {
     bool& (*get)();
 };
 
-bool& gm(bool game::GameManager::* field) {
+bool& gm(bool game::GameManager::*field) {
     return game::GameManager::Instance().*field;
 }
 
@@ -42,19 +42,14 @@ double rounded(float v) {
 
 nlohmann::json processWideState() {
     const game::GameManager& g = game::GameManager::Instance();
-    nlohmann::json selected = nullptr;
-    if (eng::GameObject* o = game::ItemMover::selectedItem.get())
-        selected = o->path();
-    else if (game::ItemMover::selectedItem.id())
-        selected = "(gone)";
+    eng::GameObject* selected = game::ItemMover::selectedItem.get();
     const eng::Vec3 p = game::ItemMover::previousPosition;
     return {
-        {"ItemMover",
-         {{"selectedItem", selected},
-          {"stop", game::ItemMover::stop},
-          {"previousPosition", {rounded(p.x), rounded(p.y), rounded(p.z)}}}},
-        {"CameraController", {{"stop", game::CameraController::stop}}},
-        {"TouchController", {{"IsStop", game::TouchController::IsStop}}},
+        {"ItemMover.selectedItem", selected ? nlohmann::json(selected->path()) : nullptr},
+        {"ItemMover.stop", game::ItemMover::stop},
+        {"ItemMover.previousPosition", {rounded(p.x), rounded(p.y), rounded(p.z)}},
+        {"CameraController.stop", game::CameraController::stop},
+        {"TouchController.IsStop", game::TouchController::IsStop},
         {"GameManager",
          {{"CamerMovement", g.CamerMovement},
           {"Tapped", g.Tapped},

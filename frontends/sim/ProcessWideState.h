@@ -11,10 +11,10 @@
 
 namespace front::sim {
 
-// {"ItemMover": {"selectedItem": path | null, "stop": b, "previousPosition": [x, y, z]},
-//  "CameraController": {"stop": b}, "TouchController": {"IsStop": b},
+// {"ItemMover.selectedItem": path | null, "ItemMover.stop": b,
+//  "ItemMover.previousPosition": [x, y, z], "CameraController.stop": b,
+//  "TouchController.IsStop": b,
 //  "GameManager": {"CamerMovement": b, ..., "SelectedLevel": n, "addcount": n}}
-// A selectedItem still set to an object that is gone reads "(gone)".
 nlohmann::json processWideState();
 
 // Sets a yes/no flag by name: a GameManager flag ("ForUI") or a static written as

@@ -8,7 +8,9 @@
 #include <fstream>
 
 #include "GameFixture.h"
+#include "engine/data/AssetFiles.h"
 #include "engine/platform/RecordingServices.h"
+#include "engine/scene/GameManifest.h"
 #include "frontends/sim/Simulation.h"
 
 namespace {
@@ -53,10 +55,10 @@ TEST_F(ScriptRunnerTest, WorldStepsAndMidRunDumpsInTheSandbox) {
     EXPECT_EQ(held.file, "sim-world-held.json");
     EXPECT_EQ(held.line, 4);
     EXPECT_EQ(held.dump["frame"], 1);
-    const auto& mover = held.dump["processWide"]["ItemMover"];
-    EXPECT_EQ(mover["selectedItem"], "Ball");
-    EXPECT_EQ(mover["stop"], true);
-    EXPECT_EQ(held.dump["processWide"]["CameraController"]["stop"], true);
+    const auto& state = held.dump["processWide"];
+    EXPECT_EQ(state["ItemMover.selectedItem"], "Ball");
+    EXPECT_EQ(state["ItemMover.stop"], true);
+    EXPECT_EQ(state["CameraController.stop"], true);
     EXPECT_EQ(held.dump["audio"]["oneShots"],
               nlohmann::json::parse(R"([{"frame": 1, "source": "Game/Effects",
                                          "clip": "sfx/pop", "volume": 1.0}])"));
@@ -71,10 +73,12 @@ TEST_F(ScriptRunnerTest, WorldStepsAndMidRunDumpsInTheSandbox) {
     EXPECT_EQ(objectAt(changed, "Cup")->at("activeSelf"), false);
     EXPECT_EQ(changed["preferences"]["Volume"], 3);
     EXPECT_EQ(changed["processWide"]["GameManager"]["ForUI"], true);
-    EXPECT_EQ(changed["processWide"]["ItemMover"]["selectedItem"], nullptr);
+    EXPECT_EQ(changed["processWide"]["ItemMover.selectedItem"], nullptr);
     EXPECT_EQ(changed["timeScale"], 0.5);
     EXPECT_EQ(changed["scene"], "Sandbox");
-    EXPECT_EQ(changed["sceneIndex"], 0);
+    const eng::GameManifest manifest =
+        eng::GameManifest::parse(*eng::readAssetFile(kAssets + "/manifest.json"), "manifest.json");
+    EXPECT_EQ(changed["sceneIndex"], manifest.buildIndex("Sandbox"));
 
     // The reload brought the scene back; the preference outlived it.
     const auto& last = r.dump;
@@ -101,7 +105,7 @@ TEST_F(ScriptRunnerTest, ASecondFingerAndACancelLeaveTheFirstFingersDragAlone) {
     ASSERT_EQ(r.dumps.size(), 1u);
     for (const nlohmann::json* d : {&r.dumps[0].dump, &r.dump}) {
         SCOPED_TRACE(d->at("frame").dump());
-        EXPECT_EQ((*d)["processWide"]["ItemMover"]["selectedItem"], "Ball");
+        EXPECT_EQ((*d)["processWide"]["ItemMover.selectedItem"], "Ball");
         EXPECT_EQ(objectAt(*d, "Main Camera")->at("position")[0], 0.0);
         EXPECT_NEAR(objectAt(*d, "Ball")->at("position")[1].get<double>(), -1.0, 1e-4);
     }
@@ -112,8 +116,12 @@ TEST_F(ScriptRunnerTest, WebAnswersAndReachabilityComeFromTheScript) {
     const std::string feed = write("feed.json", R"([{"id": 1}])");
     const std::string script =
         "reachability off\n"
-        "web https://promo.example/feed.json 200 " + feed + "\n"
-        "web https://promo.example/icon.png 200 " + kAssets + "/textures/sandbox/apple.png\n"
+        "web https://promo.example/feed.json 200 " +
+        feed +
+        "\n"
+        "web https://promo.example/icon.png 200 " +
+        kAssets +
+        "/textures/sandbox/apple.png\n"
         "web https://promo.example/gone.json 404 -\n";
     auto parsed = front::parseInputScript(script);
     ASSERT_FALSE(parsed.error);

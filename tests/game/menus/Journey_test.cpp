@@ -30,7 +30,7 @@ TEST_F(Journey, EveryRouteByTouchReachesEveryScene) {
     ASSERT_TRUE(engine.scenes().openManifest(PLAY_ASSETS "/manifest.json"));
     auto& platform = static_cast<eng::RecordingServices&>(engine.platform());
     front::RatePromptDialog::install(engine, std::string(engine.scenes().setting("storeAddress")));
-    engine.scenes().loadScene("OutDoorScene");
+    engine.scenes().loadScene("MainMenu");
     engine.scenes().endOfFrame();
 
     auto text = eng::readAssetFile(PLAY_ASSETS "/scripts/flow-journey.txt");
@@ -62,27 +62,29 @@ TEST_F(Journey, EveryRouteByTouchReachesEveryScene) {
     }
 
     const std::vector<std::string> expected{
-        "OutDoorScene",      "LoadingMenu",  "LaunchScene",       // OutDoorCoding.InnDoorFunction
-        "MakeUpRoomScene",                                        // DoorScripts.GoToNextScene
-        "Loading",           "MiniGameScene3.1",                  // LoadNextScene.clickMe
-        "LoadingMenu",       "MakeUpRoomScene",                   // MiniGAme3.BedRoomFunction
-        "Loading",           "MiniGameScene3.2",
-        "LoadingMenu",       "MakeUpRoomScene",                   // MiniGAme3.LucnhFunction
-        "KItchenScene",                                           // BackButtonScript
-        "Loading",           "MiniGame2FlipCard",
-        "LoadingMenu",       "KItchenScene",                      // CupCakeCardsMAtch.BackBtn
-        "OutDoorScene",                                           // the kitchen's door
-        "LoadingMenu",       "MiniGame1FlipCard",                 // OutDoorCoding.MiniGame1Function
-        "LoadingMenu",       "OutDoorScene",                      // CardsMatch.BackBtn
-        "Loading",           "DotsMiniGame4",
-        "LoadingMenu",       "LaunchScene",                       // DotGame.BackBtn
-        "Loading",           "OutDoorScene",
-        "KItchenScene"};                                          // the garden's house door
+        "MainMenu",        "Loading",                           // _1MainMenu.PlayBtnPress
+        "OutDoorScene",    "LoadingMenu",       "LaunchScene",  // OutDoorCoding.InnDoorFunction
+        "MakeUpRoomScene",                                      // DoorScripts.GoToNextScene
+        "Loading",         "MiniGameScene3.1",                  // LoadNextScene.clickMe
+        "LoadingMenu",     "MakeUpRoomScene",                   // MiniGAme3.BedRoomFunction
+        "Loading",         "MiniGameScene3.2",  "LoadingMenu",
+        "MakeUpRoomScene",  // MiniGAme3.LucnhFunction
+        "KItchenScene",     // BackButtonScript
+        "Loading",         "MiniGame2FlipCard", "LoadingMenu",
+        "KItchenScene",                          // CupCakeCardsMAtch.BackBtn
+        "OutDoorScene",                          // the kitchen's door
+        "LoadingMenu",     "MiniGame1FlipCard",  // OutDoorCoding.MiniGame1Function
+        "LoadingMenu",     "OutDoorScene",       // CardsMatch.BackBtn
+        "Loading",         "DotsMiniGame4",     "LoadingMenu",
+        "LaunchScene",  // DotGame.BackBtn
+        "Loading",         "OutDoorScene",
+        "KItchenScene",                  // the garden's house door
+        "LoadingMenu",     "MainMenu"};  // SettingPopup.HomeBtn
     EXPECT_EQ(visited, expected);
 
     std::set<std::string> scenes(visited.begin(), visited.end());
     for (const eng::SceneEntry& e : engine.scenes().manifest().scenes) {
-        if (e.name != "MainMenu" && e.name != "Sandbox") {
+        if (e.name != "Sandbox") {
             EXPECT_TRUE(scenes.count(e.name)) << e.name;
         }
     }

@@ -28,8 +28,8 @@ class PromoServer {
   public:
     // routes: scripted answers by path (see scripts/promo-server); null for the demo feed.
     explicit PromoServer(const nlohmann::json& routes = nullptr) {
-        std::vector<std::string> args{"python3", std::string(PLAY_ASSETS) + "/../scripts/promo-server",
-                                      "--port", "0"};
+        std::vector<std::string> args{
+            "python3", std::string(PLAY_ASSETS) + "/../scripts/promo-server", "--port", "0"};
         if (!routes.is_null()) {
             routesFile_ = std::filesystem::temp_directory_path() /
                           ("promo-routes-" + std::to_string(getpid()) + "-" +

@@ -60,7 +60,8 @@ class FeedOverHttpTest : public ::testing::Test {
     json stats() { return http->getJson(server->url("/stats")); }
     size_t logged(const std::string& text) {
         size_t n = 0;
-        for (const std::string& l : http->engine.log().lines()) n += l.find(text) != std::string::npos;
+        for (const std::string& l : http->engine.log().lines())
+            n += l.find(text) != std::string::npos;
         return n;
     }
 
@@ -87,17 +88,21 @@ std::string tenThousand() {
 
 TEST_F(FeedOverHttpTest, BodiesParseAsJsonWithLenientKeys) {
     const std::vector<BodyCase> cases = {
-        {"the example", R"([{"id":1,"bundle_id":"a","image_url":"u","active":true,"image_link":"i","hit_link":"h"}])",
+        {"the example",
+         R"([{"id":1,"bundle_id":"a","image_url":"u","active":true,"image_link":"i","hit_link":"h"}])",
          1, 1, "a", "ServerIconAD: icon i: not an http or https address"},
         {"empty", "[]", 0},
-        {"pretty-printed", "[\n  {\n    \"id\": 7,\n    \"bundle_id\": \"com.a.b\"\n  },\n  {\"id\": 8}\n]\n",
-         2, 7, "com.a.b"},
-        {"a brace inside a string", R"([{"id":2,"bundle_id":"com.x}y","active":true}])", 1, 2, "com.x}y"},
-        {"a missing and an extra key", R"([{"id":3,"colour":{"r":[1,{"g":2}]},"active":"yes","bundle_id":4}])",
-         1, 3, ""},
-        {"elements that are no objects", R"([5, {"id":4,"bundle_id":"com.q.r"}, "x"])", 1, 4, "com.q.r",
-         "element 0 is not an object; skipped"},
-        {"an id out of range", R"([{"id":2147483648,"bundle_id":"com.big.id"}])", 1, 0, "com.big.id"},
+        {"pretty-printed",
+         "[\n  {\n    \"id\": 7,\n    \"bundle_id\": \"com.a.b\"\n  },\n  {\"id\": 8}\n]\n", 2, 7,
+         "com.a.b"},
+        {"a brace inside a string", R"([{"id":2,"bundle_id":"com.x}y","active":true}])", 1, 2,
+         "com.x}y"},
+        {"a missing and an extra key",
+         R"([{"id":3,"colour":{"r":[1,{"g":2}]},"active":"yes","bundle_id":4}])", 1, 3, ""},
+        {"elements that are no objects", R"([5, {"id":4,"bundle_id":"com.q.r"}, "x"])", 1, 4,
+         "com.q.r", "element 0 is not an object; skipped"},
+        {"an id out of range", R"([{"id":2147483648,"bundle_id":"com.big.id"}])", 1, 0,
+         "com.big.id"},
         {"ten thousand adverts", tenThousand(), 64, 0, "com.maker.app0",
          "9936 adverts past the first 64 are ignored"},
     };
@@ -146,12 +151,21 @@ TEST_F(FeedOverHttpTest, FailedFetchesBackOffInsteadOfAskingEveryFrame) {
         {"404 for ever", {{{"status", 404}}}, 10, 4, false},
         {"500, then 200", {{{"status", 500}}, body("[]")}, 10, 2, true},
         // The answer after the 429 comes no sooner than its Retry-After.
-        {"429 with Retry-After 6", {{{"status", 429}, {"headers", {{"Retry-After", "6"}}}}, body("[]")},
-         5.5, 1, false},
-        {"503 with Retry-After 2", {{{"status", 503}, {"headers", {{"Retry-After", "2"}}}}, body("[]")},
-         3, 2, true},
-        {"an error page sent with 200", {body("<html>busy</html>"), body(R"({"ads":[]})"), body("[]")},
-         10, 3, true},
+        {"429 with Retry-After 6",
+         {{{"status", 429}, {"headers", {{"Retry-After", "6"}}}}, body("[]")},
+         5.5,
+         1,
+         false},
+        {"503 with Retry-After 2",
+         {{{"status", 503}, {"headers", {{"Retry-After", "2"}}}}, body("[]")},
+         3,
+         2,
+         true},
+        {"an error page sent with 200",
+         {body("<html>busy</html>"), body(R"({"ads":[]})"), body("[]")},
+         10,
+         3,
+         true},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -217,7 +231,8 @@ TEST_F(FeedOverHttpTest, PicturesComeOnlyForActiveAdvertsEachLinkOnceFourAtATime
     ASSERT_EQ(f.fetchedAds.size(), 64u);
     const json s = stats();
     for (int k = 0; k < 16; ++k)
-        EXPECT_EQ(s["requests"].value("/icons/k" + std::to_string(k) + ".png", 0), k % 2 == 0 ? 1 : 0)
+        EXPECT_EQ(s["requests"].value("/icons/k" + std::to_string(k) + ".png", 0),
+                  k % 2 == 0 ? 1 : 0)
             << k;
     for (int i = 64; i < 70; ++i)
         EXPECT_EQ(s["requests"].value("/icons/far" + std::to_string(i) + ".png", 0), 0);
@@ -249,7 +264,9 @@ TEST_F(FeedOverHttpTest, BadPicturesLeaveOnlyTheirOwnAdvertsHidden) {
         {"/icons/text.png", {{"body", "hello, I am no picture"}}, "icon"},
         {"/icons/wide.png", {{"png", {1100, 10}}}, "over the limit of 1024"},
         {"/icons/heavy.png", {{"junk", 3000000}}, "larger than 2097152 bytes"},
-        {"/icons/away.png", {{"status", 302}, {"headers", {{"Location", "file:///etc/passwd"}}}}, "icon"},
+        {"/icons/away.png",
+         {{"status", 302}, {"headers", {{"Location", "file:///etc/passwd"}}}},
+         "icon"},
         {"/icons/gone.png", {{"status", 404}}, "HTTP 404"},
     };
     json routes;
