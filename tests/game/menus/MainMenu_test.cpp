@@ -4,6 +4,7 @@
 
 #include "MenuSceneFixture.h"
 #include "game/menus/ExitPopUp.h"
+#include "game/menus/LoadingMenuScene.h"
 #include "game/menus/PrivacyPolicy.h"
 
 namespace {
@@ -47,9 +48,10 @@ TEST_F(OlderMenuTest, WithoutConsentNoAdvertStartsAndTheBackKeyWaitsForOk) {
     privacy().PrivacyOkay();
     EXPECT_EQ(engine.preferences().getInt("Privacy"), 1);
     EXPECT_FALSE(shown("Canvas/Consent"));
-    EXPECT_EQ(device().lines(), (std::vector<std::string>{"setSleepTimeout(never)", "setMultiTouch(on)",
-                                                          "initialiseAdverts(com.playrooms.pretendplay)",
-                                                          "showBanner()"}));
+    EXPECT_EQ(
+        device().lines(),
+        (std::vector<std::string>{"setSleepTimeout(never)", "setMultiTouch(on)",
+                                  "initialiseAdverts(com.playrooms.pretendplay)", "showBanner()"}));
 
     holdBack(5);  // held for several frames: opened once
     EXPECT_TRUE(shown("Canvas/ExitPopup"));
@@ -103,10 +105,10 @@ TEST_F(OlderMenuTest, PlayLocksTheButtonsAndGoesToTheLoadingMenuHalfASecondLater
     for (const char* b : {"Canvas/SettingsButton", "Canvas/PrivacyButton", "Canvas/RateButton"})
         EXPECT_FALSE(object(b).getComponent<eng::Button>()->interactable) << b;
     seconds(0.45);
-    EXPECT_EQ(logged("LoadingMenu"), 0u);
+    EXPECT_EQ(engine.scenes().activeSceneName(), "OlderMenu");
     seconds(0.1);
-    // Not in this build's manifest yet: the load is asked for and refused with its line.
-    EXPECT_EQ(logged("LoadingMenu"), 1u);
+    EXPECT_EQ(engine.scenes().activeSceneName(), "LoadingMenu");
+    EXPECT_EQ(game::LoadingMenuScene::sceneName, "OutDoorScene");
 }
 
 TEST_F(OlderMenuTest, RateOpensTheStorePageOfTheGameItself) {
