@@ -50,8 +50,8 @@ void loadAnimationClip(const CatalogEntry& entry) {
     for (size_t i = 0; i < clip->events.size(); ++i) {
         const AnimationEvent& ev = clip->events[i];
         if (ev.time < 0 || ev.time > clip->length)
-            entry.fail(at("events", i) + ".time", "must be within the clip (0 to " +
-                                                      number(clip->length) + " s)");
+            entry.fail(at("events", i) + ".time",
+                       "must be within the clip (0 to " + number(clip->length) + " s)");
     }
     clip->name = e.name;
     entry.store.add(std::move(clip));

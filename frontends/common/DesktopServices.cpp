@@ -105,6 +105,11 @@ void DesktopServices::showAppOpenAdvert() {
 void DesktopServices::countRateEvent(std::string_view name) {
     log().write("Desktop: rate prompt event \"" + std::string(name) + "\"");
 }
+void DesktopServices::setPointerVisible(bool visible) {
+    pointerVisible_ = visible;
+    if (config_.showPointer) config_.showPointer(visible);
+}
+
 void DesktopServices::vibrate() {
     log().write("Desktop: would vibrate");
 }

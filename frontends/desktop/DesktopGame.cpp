@@ -181,7 +181,9 @@ bool DesktopGame::open() {
     eng::EngineConfig config;
     config.echoLog = options_.echoLog;
     engine_ = std::make_unique<eng::Engine>(config);
-    engine_->setPlatform(std::make_unique<front::DesktopServices>(engine_->log()));
+    front::DesktopServicesConfig services;
+    services.showPointer = [](bool on) { SDL_ShowCursor(on ? SDL_ENABLE : SDL_DISABLE); };
+    engine_->setPlatform(std::make_unique<front::DesktopServices>(engine_->log(), services));
 
     std::string prefs = options_.preferences;
     if (prefs.empty()) {

@@ -108,11 +108,12 @@ SimulationResult runSimulation(const SimulationOptions& o) {
     config.seed = o.seed;
     config.echoLog = o.echoLog;
     eng::Engine engine(config);
+    // Every line, not only the recent ones the engine's log keeps.
+    engine.log().addSink([&result](const std::string& line) { result.log.push_back(line); });
     engine.setScreen({o.screenWidth, o.screenHeight});
     auto finish = [&](int code, std::string error) {
         result.exitCode = code;
         result.error = std::move(error);
-        result.log = engine.log().lines();
         result.framesRun = static_cast<long>(engine.time().frameCount);
         return result;
     };
