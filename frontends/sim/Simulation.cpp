@@ -10,6 +10,7 @@
 #include "frontends/common/InputScript.h"
 #include "frontends/sim/ScriptRunner.h"
 #include "game/GameTypes.h"
+#include "game/ProcessWideState.h"
 
 namespace front::sim {
 
@@ -106,6 +107,8 @@ std::optional<CommandLine> parseCommandLine(int argc, const char* const* argv, s
 SimulationResult runSimulation(const SimulationOptions& o) {
     SimulationResult result;
     game::registerGameTypes();
+    // A run starts as the program does, whatever ran before it in this process.
+    game::resetProcessWideState();
 
     std::vector<ScriptStep> steps;
     if (!o.inputScript.empty()) {
