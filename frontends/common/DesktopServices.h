@@ -37,6 +37,9 @@ struct DesktopServicesConfig {
     std::vector<std::string> launcher{"xdg-open"};
     // False when the front end draws the prompt and calls answerRatePrompt itself.
     bool answerRatePromptsAutomatically = true;
+    // How many prompts one run shows; later requests are declined (logged, no lock raised), as
+    // a store's own prompt paces itself. Negative: no limit.
+    int ratePromptsPerRun = 1;
 };
 
 class DesktopServices : public PlatformServices {
@@ -101,6 +104,7 @@ class DesktopServices : public PlatformServices {
     bool quit_ = false;
     std::vector<std::string> adverts_;
     int rateEvents_ = 0;
+    int ratePromptsShown_ = 0;
     bool vibrationLogged_ = false;
 };
 
