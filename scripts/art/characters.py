@@ -427,7 +427,7 @@ def seat(name, sid, at, sprite, seat_at, size, points, extra=None, order=-3, sea
 def toy(name, sprite, at, kid_hands):
     return {"name": name, "id": name.lower(), "position": at,
             "components": [sprite_renderer(sprite, 5), {"type": "CircleCollider", "radius": 0.5},
-                           {"type": "Interactable", "tappingSound": "characters/tap", "isAlreadyOnGround": True,
+                           {"type": "Interactable", "tappingSound": "characters/tap",
                             "arrayOfAreasToCollideWith": [f"#{h}" for h in kid_hands],
                             "arrayOfObjectPlacedSounds": ["characters/give"]}]}
 
@@ -443,7 +443,7 @@ def garment(name, tag, index, at, folded_areas=(), areas=(), child_of_area=False
                             "myFoldedArea": [f"#{a}" for a in folded_areas],
                             "arrayOfAreasToCollideWith": [f"#{a}" for a in areas],
                             "tappingSound": "characters/tap", "arrayOfObjectPlacedSounds": ["characters/dress"],
-                            "isAlreadyOnGround": not child_of_area, "ChildOfPAO": child_of_area}]}
+                            "ChildOfPAO": child_of_area}]}
 
 
 def room_piece(room):
@@ -464,7 +464,7 @@ def room_piece(room):
                             [[0, -0.35]]))
         seats = ["sofaSeat", "musicChairSeat"]
         objects.append(toy("Yoyo", "characters/yoyo", [-16.6, -3.5], hands))
-        objects.append(garment("MusicShoes", "Shoes", 2, [-19.8, -4]))
+        objects.append(garment("MusicShoes", "Shoes", 0, [-19, -4]))
     elif room == "KItchenScene":
         objects.append(seat("KitchenChair1", "kitchenChair1Seat", 20.8, "characters/chair-red", [0, 1.0], [1.2, 1.2],
                             [[0, -0.35]]))
