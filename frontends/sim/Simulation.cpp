@@ -133,13 +133,13 @@ SimulationResult runSimulation(const SimulationOptions& o) {
     eng::Engine engine(config);
     engine.setScreen({o.screenWidth, o.screenHeight});
     // Every line as it is written: the engine keeps only recent ones.
-    engine.log().setSink([&](const std::string& line) {
+    const uint64_t sink = engine.log().addSink([&](const std::string& line) {
         result.numberedLog.push_back({engine.time().frameCount, line});
         if (o.echoLog) std::fprintf(stderr, "%s\n", result.numberedLog.back().numbered().c_str());
     });
     std::optional<ScriptRunner> runner;
     auto finish = [&](int code, std::string error) {
-        engine.log().setSink(nullptr);
+        engine.log().removeSink(sink);
         result.exitCode = code;
         result.error = std::move(error);
         for (const LogLine& l : result.numberedLog) result.log.push_back(l.text);
