@@ -174,12 +174,11 @@ std::optional<ScriptError> ScriptRunner::runWorldStep(const ScriptStep& s) {
         case K::Call: {
             eng::GameObject* o = object();
             if (!o) return noObject();
-            const size_t logged = engine_.log().lines().size();
             if (!eng::callOperation(engine_, *o, s.text2)) {
-                // callOperation says why in one log line.
+                // callOperation has just said why, in one log line.
                 const auto& lines = engine_.log().lines();
-                return fail(s, lines.size() > logged ? lines.back()
-                                                     : "cannot call " + s.text2 + " on " + s.text);
+                return fail(
+                    s, lines.empty() ? "cannot call " + s.text2 + " on " + s.text : lines.back());
             }
             break;
         }
@@ -188,9 +187,13 @@ std::optional<ScriptError> ScriptRunner::runWorldStep(const ScriptStep& s) {
                 return fail(s,
                             "no flag \"" + s.text + "\" (" + joined(processWideFlagNames()) + ")");
             break;
-        case K::Pref:
-            engine_.preferences().setInt(s.text, static_cast<int>(s.a));
+        case K::Pref: {
+            eng::Preferences& prefs = engine_.preferences();
+            prefs.setInt(s.text, static_cast<int>(s.a));
+            if (!prefs.hasKey(s.text))
+                return fail(s, "the preferences refuse the key \"" + s.text + "\" (it holds '=')");
             break;
+        }
         case K::Reachability:
         case K::Web: {
             auto* double_ = dynamic_cast<eng::RecordingServices*>(&engine_.platform());

@@ -184,6 +184,7 @@ TEST_F(ScriptRunnerTest, AStepThatCannotBeCarriedOutNamesTheFileAndLine) {
         {"flag ForEver 1", "flag: no flag \"ForEver\" (CamerMovement, Tapped, ForUI"},
         {"call Nowhere Interactable.InteractedWith", "call: no object named \"Nowhere\""},
         {"call Teddy Interactable.Juggle", "call: Operations: Interactable.Juggle on Teddy"},
+        {"pref Music=On 1", "pref: the preferences refuse the key \"Music=On\""},
         {"web https://a.example/x 200 no-such-file.json", "web: cannot read"},
         {"web https://a.example/x 500 body.json", "web: a failure (status 500) takes no file"},
         {"web https://a.example/x 200 -", "web: a 200 answer needs a file"},
