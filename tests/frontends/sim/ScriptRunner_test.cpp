@@ -99,6 +99,34 @@ TEST_F(ScriptRunnerTest, WorldStepsAndMidRunDumpsInTheSandbox) {
     EXPECT_EQ(missing->numbered().rfind("[" + std::to_string(pickUpFrame) + "] ", 0), 0u);
 }
 
+TEST_F(ScriptRunnerTest, OperationsByNameDriveTheKitchenBetweenDumps) {
+    const auto r = front::sim::runSimulation(sandbox(kAssets + "/scripts/sim-calls.txt"));
+    ASSERT_EQ(r.exitCode, 0) << r.error;
+    ASSERT_EQ(r.dumps.size(), 2u);
+    const eng::GameManifest manifest =
+        eng::GameManifest::parse(*eng::readAssetFile(kAssets + "/manifest.json"), "manifest.json");
+
+    const auto& settings = r.dumps[0].dump;
+    EXPECT_EQ(settings["scene"], "KItchenScene");
+    EXPECT_EQ(settings["sceneIndex"], manifest.buildIndex("KItchenScene"));
+    EXPECT_EQ(settings["processWide"]["GameManager"]["ForUI"], true);
+    EXPECT_EQ(settings["timeScale"], 0.0);
+
+    const auto& cupboard = r.dumps[1].dump;
+    EXPECT_EQ(cupboard["processWide"]["GameManager"]["ForUI"], false);
+    EXPECT_EQ(cupboard["timeScale"], 1.0);
+    EXPECT_EQ(objectAt(cupboard, "containers/Counter/Drawer"), nullptr);
+    ASSERT_TRUE(objectAt(cupboard, "containers/WallCupboard/Door"));
+    EXPECT_EQ(objectAt(cupboard, "containers/WallCupboard/Door")->at("rotation")[1], 150.0);
+    bool doorSound = false;
+    for (const auto& shot : cupboard["audio"]["oneShots"])
+        doorSound = doorSound || shot["clip"] == "containers/door-open";
+    EXPECT_TRUE(doorSound) << cupboard["audio"].dump();
+
+    EXPECT_EQ(r.dump["scene"], "OutDoorScene");
+    EXPECT_EQ(r.dump["sceneIndex"], manifest.buildIndex("OutDoorScene"));
+}
+
 TEST_F(ScriptRunnerTest, ASecondFingerAndACancelLeaveTheFirstFingersDragAlone) {
     const auto r = front::sim::runSimulation(sandbox(kAssets + "/scripts/sim-fingers.txt"));
     ASSERT_EQ(r.exitCode, 0) << r.error;
