@@ -112,6 +112,11 @@ void DesktopServices::countRateEvent(std::string_view name) {
     log().write("Desktop: rate prompt event \"" + std::string(name) + "\" (" +
                 std::to_string(rateEvents_) + " so far)");
 }
+void DesktopServices::setPointerVisible(bool visible) {
+    pointerVisible_ = visible;
+    if (config_.showPointer) config_.showPointer(visible);
+}
+
 void DesktopServices::vibrate() {
     if (vibrationLogged_) return;
     vibrationLogged_ = true;
