@@ -18,7 +18,7 @@
 #include <cstdint>
 
 #include "engine/core/Ids.h"
-#include "engine/tween/Tween.h"
+#include "engine/tween/TweenSystem.h"
 
 namespace eng {
 

@@ -78,7 +78,6 @@ eng::Routine _1MainMenu::play() {
     co_await eng::wait(1);
     GameManager::Instance().ForUI = false;
     tweens().killAll();
-    // The loading route to build index 1.
     Loading::LoadingScene(1);
 }
 

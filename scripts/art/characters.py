@@ -383,7 +383,7 @@ def kid_object(k, name, seat_ids, makeup):
 def bar_objects(seat_ids, makeup):
     stands = []
     for i in range(STAND_POINTS):
-        stand = {"name": f"Stand{i}", "id": f"stand{i}", "position": [-9 + 3 * i, -1.0]}
+        stand = {"name": f"Stand{i}", "id": f"stand{i}", "position": [-7.2 + 2.4 * i, -1.0]}
         if i < len(KIDS):
             stand["children"] = [kid_object(i, KIDS[i][0], seat_ids, makeup)]
         stands.append(stand)
@@ -464,15 +464,15 @@ def room_piece(room):
                             [[0, -0.35]]))
         seats = ["sofaSeat", "musicChairSeat"]
         objects.append(toy("Yoyo", "characters/yoyo", [-16.6, -3.5], hands))
-        objects.append(garment("MusicShoes", "Shoes", 2, [-20.2, -4]))
+        objects.append(garment("MusicShoes", "Shoes", 2, [-19.8, -4]))
     elif room == "KItchenScene":
-        objects.append(seat("KitchenChair1", "kitchenChair1Seat", 21, "characters/chair-red", [0, 1.0], [1.2, 1.2],
+        objects.append(seat("KitchenChair1", "kitchenChair1Seat", 20.8, "characters/chair-red", [0, 1.0], [1.2, 1.2],
                             [[0, -0.35]]))
-        objects.append(seat("KitchenChair2", "kitchenChair2Seat", 25, "characters/chair-red", [0, 1.0], [1.2, 1.2],
+        objects.append(seat("KitchenChair2", "kitchenChair2Seat", 23.0, "characters/chair-red", [0, 1.0], [1.2, 1.2],
                             [[0, -0.35]]))
         seats = ["kitchenChair1Seat", "kitchenChair2Seat"]
-        objects.append(toy("Apple", "characters/apple", [23, -3.5], hands))
-        objects.append(garment("KitchenDress", "Dress", 1, [22.2, -4]))
+        objects.append(toy("Apple", "characters/apple", [21.9, -3.5], hands))
+        objects.append(garment("KitchenDress", "Dress", 1, [20.5, -4]))
     else:
         objects.append(seat("Bed", "bedSeat", -23.5, "characters/bed", [0, 0.6], [3, 1.2], [[0.3, -0.05]],
                             extra={"ResetHandItemsOnPlace": True}))

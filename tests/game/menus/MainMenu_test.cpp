@@ -4,6 +4,7 @@
 
 #include "MenuSceneFixture.h"
 #include "game/menus/ExitPopUp.h"
+#include "game/menus/LoadingMenuScene.h"
 #include "game/menus/PrivacyPolicy.h"
 
 namespace {
@@ -104,10 +105,10 @@ TEST_F(OlderMenuTest, PlayLocksTheButtonsAndGoesToTheLoadingMenuHalfASecondLater
     for (const char* b : {"Canvas/SettingsButton", "Canvas/PrivacyButton", "Canvas/RateButton"})
         EXPECT_FALSE(object(b).getComponent<eng::Button>()->interactable) << b;
     seconds(0.45);
-    EXPECT_EQ(logged("LoadingMenu"), 0u);
+    EXPECT_EQ(engine.scenes().activeSceneName(), "OlderMenu");
     seconds(0.1);
-    // Not in this build's manifest yet: the load is asked for and refused with its line.
-    EXPECT_EQ(logged("LoadingMenu"), 1u);
+    EXPECT_EQ(engine.scenes().activeSceneName(), "LoadingMenu");
+    EXPECT_EQ(game::LoadingMenuScene::sceneName, "OutDoorScene");
 }
 
 TEST_F(OlderMenuTest, RateOpensTheStorePageOfTheGameItself) {

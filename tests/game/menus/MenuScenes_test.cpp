@@ -56,8 +56,8 @@ TEST_P(MenuScenesTest, ScriptEndsInTheSceneAndPopupsItLeadsTo) {
 INSTANTIATE_TEST_SUITE_P(
     Scripts, MenuScenesTest,
     ::testing::Values(
-        // Play pressed twice on the title screen: one second later the first play room.
-        MenuRun{"MainMenu", "menus-title-play.txt", "Loading", {}, {}},
+        // Play pressed twice on the title screen: through the loading scene to the garden.
+        MenuRun{"MainMenu", "menus-title-play.txt", "OutDoorScene", {}, {}},
         // Exit question closed with "no", then the privacy notice up: the back key asked
         // nothing more.
         MenuRun{"MainMenu",
