@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <fstream>
 #include <string>
 #include <vector>
@@ -325,11 +326,14 @@ TEST_F(FeedOverHttpTest, ATapOpensTheStorePageOnceAndReportsTheTapOnce) {
     http->frame();  // the reports answered and the launcher gone
     const json s = stats();
     EXPECT_EQ(s["hits"], (json{{"1", 1}, {"2", 1}}));
+    // The two launches run side by side: their lines may come in either order.
     std::ifstream in(opened);
-    std::string all((std::istreambuf_iterator<char>(in)), {});
-    EXPECT_EQ(all,
-              "https://play.google.com/store/apps/details?id=com.maker.trains\n"
-              "https://play.google.com/store/apps/details?id=com.maker.nohit\n");
+    std::vector<std::string> lines;
+    for (std::string line; std::getline(in, line);) lines.push_back(line);
+    std::sort(lines.begin(), lines.end());
+    EXPECT_EQ(lines, (std::vector<std::string>{
+                         "https://play.google.com/store/apps/details?id=com.maker.nohit",
+                         "https://play.google.com/store/apps/details?id=com.maker.trains"}));
     EXPECT_EQ(logged("IconAd 2: not opening the store"), 1u);
     std::filesystem::remove(opened);
 }
