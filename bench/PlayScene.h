@@ -23,6 +23,7 @@
 #include "engine/physics/BoxCollider.h"
 #include "engine/render/Camera.h"
 #include "engine/render/SpriteRenderer.h"
+#include "game/ProcessWideState.h"
 #include "game/core/CameraController.h"
 #include "game/core/GameManager.h"
 #include "game/core/MainScript.h"
@@ -36,16 +37,6 @@ namespace bench {
 
 constexpr double kFrame = 1.0 / 60;
 
-// The game's drag state lives in statics: every scene starts from a clean slate.
-inline void resetGameStatics() {
-    game::GameManager& gm = game::GameManager::Instance();
-    gm.ForUI = gm.ForMiniGame = false;
-    game::CameraController::stop = false;
-    game::ItemMover::stop = false;
-    game::ItemMover::selectedItem.reset();
-    game::TouchController::IsStop = false;
-}
-
 class PlayScene {
   public:
     std::unique_ptr<eng::Engine> engine;
@@ -57,7 +48,7 @@ class PlayScene {
     std::vector<game::Interactable*> crates;
 
     explicit PlayScene(int itemCount, int areaCount = 0, int crateCount = 0, uint32_t seed = 11) {
-        resetGameStatics();
+        game::resetProcessWideState();  // every scene starts from a clean slate
         eng::EngineConfig config;
         config.echoLog = false;
         engine = std::make_unique<eng::Engine>(config);
@@ -144,7 +135,7 @@ class PlayScene {
     }
     ~PlayScene() {
         engine.reset();
-        resetGameStatics();
+        game::resetProcessWideState();
     }
 
     void frame() { engine->step(kFrame); }

@@ -40,6 +40,7 @@
 #include "engine/platform/Preferences.h"
 #include "engine/render/Camera.h"
 #include "engine/scene/SceneManager.h"
+#include "engine/tween/OwnedTweens.h"
 #include "engine/tween/Tween.h"
 #include "engine/ui/EventSystem.h"
 

@@ -1,6 +1,7 @@
 #include "engine/core/Behaviour.h"
 
 #include "engine/Engine.h"
+#include "engine/tween/OwnedTweens.h"
 
 namespace eng {
 
@@ -42,8 +43,8 @@ Random& Behaviour::random() const {
 const Time& Behaviour::time() const {
     return engine().time();
 }
-TweenSystem& Behaviour::tweens() const {
-    return engine().tweens();
+OwnedTweens Behaviour::tweens() const {
+    return engine().tweens().ownedBy(id());
 }
 
 }  // namespace eng

@@ -1,4 +1,9 @@
-// Base of the game's behaviours: a component that can start routines and delayed calls.
+// Base of the game's behaviours: a component that can start routines, delayed calls and tweens.
+//
+// Everything timed that a behaviour starts through these calls belongs to that behaviour, not
+// to whichever handler is running when it is started: its routines stop, its delayed calls
+// are cancelled and its tweens' callbacks no longer run once it is destroyed (routines also
+// stop when its object is deactivated), and nothing else's going away touches them.
 #pragma once
 
 #include <functional>
@@ -10,9 +15,9 @@
 namespace eng {
 
 class Log;
+class OwnedTweens;
 class Random;
 struct Time;
-class TweenSystem;
 
 class Behaviour : public Component {
   protected:
@@ -30,7 +35,8 @@ class Behaviour : public Component {
     Log& log() const;
     Random& random() const;
     const Time& time() const;
-    TweenSystem& tweens() const;
+    // Makes tweens whose callbacks belong to this behaviour (engine/tween/OwnedTweens.h).
+    OwnedTweens tweens() const;
 };
 
 }  // namespace eng

@@ -1,6 +1,8 @@
 // "Call this after t seconds of scaled time", owned by a component and cancelled when that
 // component is destroyed (a call with no owner belongs to the engine and is never cancelled
-// that way). Calls that fall due in the same frame run in the order they were made.
+// that way). The owner is always named by the caller, never taken from the running handler:
+// Behaviour::invoke names the behaviour itself. Calls that fall due in the same frame run in
+// the order they were made.
 #pragma once
 
 #include <cstdint>
@@ -22,6 +24,7 @@ class DelayedCalls {
   public:
     explicit DelayedCalls(Engine& engine) : engine_(engine) {}
 
+    // fn runs as a handler of `owner` (an exception in it is logged against the owner).
     DelayedCallId add(ComponentId owner, double seconds, std::function<void()> fn);
     void cancel(DelayedCallId id);
     void cancelOwnedBy(ComponentId owner);

@@ -26,6 +26,8 @@ class Preferences {
     void setInt(const std::string& key, int value);
     bool hasKey(const std::string& key) const { return values_.count(key) > 0; }
     void deleteKey(const std::string& key);
+    // Every key written, in key order (tools show them).
+    const std::map<std::string, int>& values() const { return values_; }
     void deleteAll();
 
   private:

@@ -84,26 +84,33 @@ size_t DesktopServices::requestsInFlight() const {
 
 // --- What a desktop cannot do ------------------------------------------------------------
 
+void DesktopServices::advert(std::string request) {
+    if (adverts_.empty()) log().write("Desktop: no advert network on this platform");
+    adverts_.push_back(std::move(request));
+}
+
 void DesktopServices::initialiseAdverts(std::string_view appId) {
-    log().write("Desktop: would initialise adverts for app \"" + std::string(appId) + "\"");
+    advert("initialiseAdverts(" + std::string(appId) + ")");
 }
 void DesktopServices::showBanner() {
-    log().write("Desktop: would show the banner advert");
+    advert("showBanner");
 }
 void DesktopServices::hideBanner() {
-    log().write("Desktop: would hide the banner advert");
+    advert("hideBanner");
 }
 void DesktopServices::showInterstitial() {
-    log().write("Desktop: would show an interstitial advert");
+    advert("showInterstitial");
 }
 void DesktopServices::loadAppOpenAdvert() {
-    log().write("Desktop: would load an app-open advert (none ever loads here)");
+    advert("loadAppOpenAdvert");
 }
 void DesktopServices::showAppOpenAdvert() {
-    log().write("Desktop: would show the app-open advert");
+    advert("showAppOpenAdvert");
 }
 void DesktopServices::countRateEvent(std::string_view name) {
-    log().write("Desktop: rate prompt event \"" + std::string(name) + "\"");
+    ++rateEvents_;
+    log().write("Desktop: rate prompt event \"" + std::string(name) + "\" (" +
+                std::to_string(rateEvents_) + " so far)");
 }
 void DesktopServices::setPointerVisible(bool visible) {
     pointerVisible_ = visible;
@@ -111,7 +118,9 @@ void DesktopServices::setPointerVisible(bool visible) {
 }
 
 void DesktopServices::vibrate() {
-    log().write("Desktop: would vibrate");
+    if (vibrationLogged_) return;
+    vibrationLogged_ = true;
+    log().write("Desktop: no vibration motor on this platform; vibration does nothing");
 }
 
 void DesktopServices::showRatePrompt(ComponentId owner, AnswerCallback onAnswer) {

@@ -1,9 +1,11 @@
 // The desktop's platform services. Web requests go through libcurl, stepped by poll() without
 // blocking; pictures decode from PNG or JPEG; addresses open with xdg-open, started directly
 // (no shell) with the address as its one argument. There is no advert network and no vibration
-// motor on a desktop: those calls log what they would do. The rate prompt logs too and, unless
-// the front end presents it itself, answers "not now" on the next poll so the game's UI lock is
-// released.
+// motor on a desktop: advert requests are recorded (advertRequests()), show nothing and return
+// at once, and the first one logs "no advert network on this platform"; vibration logs once that
+// it does nothing. Rate events are counted (rateEvents()). The rate prompt, unless the front end
+// presents it itself (RatePromptDialog), answers "not now" on the next poll so the game's UI lock
+// is released.
 //
 // Use: engine.setPlatform(std::make_unique<front::DesktopServices>(engine.log())); then read
 // quitRequested(), sleepTimeout() and multiTouch() from the front end's loop.
@@ -49,6 +51,10 @@ class DesktopServices : public PlatformServices {
     bool multiTouch() const { return multiTouch_; }
     // Transfers started and not yet finished (or dropped because their owner went away).
     size_t requestsInFlight() const;
+    // The advert requests made so far, in order ("showBanner", "showInterstitial", ...).
+    const std::vector<std::string>& advertRequests() const { return adverts_; }
+    // Rate-prompt custom events counted so far.
+    int rateEvents() const { return rateEvents_; }
     // Launcher processes started and not yet seen to exit.
     size_t launchesRunning() const { return launches_.size(); }
     // Blocks until the network has something for poll() or maxMilliseconds pass; for a front
@@ -89,6 +95,7 @@ class DesktopServices : public PlatformServices {
     void startRequest(std::string url, ComponentId owner, TextCallback onText,
                       PictureCallback onPicture, eng::PictureLimits limits = {});
     void reapLaunches();
+    void advert(std::string request);
 
     DesktopServicesConfig config_;
     std::unique_ptr<Network> network_;
@@ -97,6 +104,9 @@ class DesktopServices : public PlatformServices {
     bool multiTouch_ = true;
     bool pointerVisible_ = true;
     bool quit_ = false;
+    std::vector<std::string> adverts_;
+    int rateEvents_ = 0;
+    bool vibrationLogged_ = false;
 };
 
 }  // namespace front

@@ -8,6 +8,8 @@ namespace front {
 
 namespace {
 
+using Kind = ScriptStep::Kind;
+
 bool toNumber(const std::string& s, double& out) {
     const char* b = s.data();
     const char* e = b + s.size();
@@ -15,28 +17,172 @@ bool toNumber(const std::string& s, double& out) {
     return ec == std::errc() && p == e && std::isfinite(out);
 }
 
+bool toInteger(const std::string& s, int& out) {
+    const char* b = s.data();
+    const char* e = b + s.size();
+    auto [p, ec] = std::from_chars(b, e, out);
+    return ec == std::errc() && p == e;
+}
+
+// What follows the step's word.
+enum class Shape {
+    Numbers,     // `numbers` numbers
+    Word,        // one word
+    Rest,        // the rest of the line (a path, a scene, a file)
+    RestSwitch,  // the rest of the line, then on|off
+    RestWord,    // the rest of the line, then one word
+    WordBit,     // one word, then 0|1
+    WordInt,     // one word, then a whole number
+    Switch,      // on|off
+    Web,         // URL STATUS FILE
+};
+
 struct Grammar {
     const char* word;
-    ScriptStep::Kind kind;
-    int numbers;  // how many numeric arguments
-    bool text;    // takes one word of text
+    Kind kind;
+    Shape shape;
+    int numbers = 0;
+    const char* usage = "";  // the arguments, for errors
 };
 
 constexpr Grammar kGrammar[] = {
-    {"wait", ScriptStep::Kind::Wait, 1, false},
-    {"frames", ScriptStep::Kind::Frames, 1, false},
-    {"down", ScriptStep::Kind::Down, 2, false},
-    {"move", ScriptStep::Kind::Move, 2, false},
-    {"up", ScriptStep::Kind::Up, 0, false},
-    {"down-world", ScriptStep::Kind::DownWorld, 2, false},
-    {"move-world", ScriptStep::Kind::MoveWorld, 2, false},
-    {"tap", ScriptStep::Kind::Tap, 2, false},
-    {"key", ScriptStep::Kind::Key, 0, true},
-    {"click", ScriptStep::Kind::Click, 0, true},
-    {"timescale", ScriptStep::Kind::TimeScale, 1, false},
+    {"wait", Kind::Wait, Shape::Numbers, 1, "S"},
+    {"frames", Kind::Frames, Shape::Numbers, 1, "N"},
+    {"down", Kind::Down, Shape::Numbers, 2, "X Y"},
+    {"move", Kind::Move, Shape::Numbers, 2, "X Y"},
+    {"up", Kind::Up, Shape::Numbers, 0},
+    {"down-world", Kind::DownWorld, Shape::Numbers, 2, "X Y"},
+    {"move-world", Kind::MoveWorld, Shape::Numbers, 2, "X Y"},
+    {"tap", Kind::Tap, Shape::Numbers, 2, "X Y"},
+    {"key", Kind::Key, Shape::Word, 0, "escape"},
+    {"click", Kind::Click, Shape::Rest, 0, "PATH"},
+    {"timescale", Kind::TimeScale, Shape::Numbers, 1, "V"},
+    {"down2", Kind::Down2, Shape::Numbers, 2, "X Y"},
+    {"move2", Kind::Move2, Shape::Numbers, 2, "X Y"},
+    {"up2", Kind::Up2, Shape::Numbers, 0},
+    {"cancel", Kind::Cancel, Shape::Numbers, 0},
+    {"load", Kind::Load, Shape::Rest, 0, "SCENE"},
+    {"destroy", Kind::Destroy, Shape::Rest, 0, "PATH"},
+    {"active", Kind::Active, Shape::RestSwitch, 0, "PATH on|off"},
+    {"call", Kind::Call, Shape::RestWord, 0, "PATH Type.Operation"},
+    {"flag", Kind::Flag, Shape::WordBit, 0, "NAME 0|1"},
+    {"pref", Kind::Pref, Shape::WordInt, 0, "KEY VALUE"},
+    {"reachability", Kind::Reachability, Shape::Switch, 0, "on|off"},
+    {"web", Kind::Web, Shape::Web, 0, "URL STATUS FILE"},
+    {"dump", Kind::Dump, Shape::Rest, 0, "FILE"},
 };
 
+std::string join(const std::vector<std::string>& w, size_t from, size_t to) {
+    std::string out;
+    for (size_t i = from; i < to; ++i) out += (i > from ? " " : "") + w[i];
+    return out;
+}
+
+// Fills `step` from the words after the first; an error message, or empty.
+std::string readArguments(const Grammar& g, const std::vector<std::string>& w, ScriptStep& step) {
+    const size_t n = w.size() - 1;  // arguments
+    const std::string takes = "\"" + w[0] + "\" takes ";
+    auto needs = [&](size_t least, bool exact) -> std::string {
+        if (exact ? n == least : n >= least) return "";
+        if (g.shape == Shape::Numbers)
+            return takes + std::to_string(g.numbers) + " argument(s)" +
+                   (g.numbers ? std::string(" (") + g.usage + ")" : "");
+        return takes + g.usage;
+    };
+    auto onOff = [&](const std::string& s) -> std::string {
+        if (s == "on" || s == "off") {
+            step.on = s == "on";
+            return "";
+        }
+        return "\"" + s + "\" is not on or off";
+    };
+
+    switch (g.shape) {
+        case Shape::Numbers: {
+            if (auto e = needs(g.numbers, true); !e.empty()) return e;
+            double* slots[] = {&step.a, &step.b};
+            for (int i = 0; i < g.numbers; ++i)
+                if (!toNumber(w[1 + i], *slots[i])) return "\"" + w[1 + i] + "\" is not a number";
+            return "";
+        }
+        case Shape::Word:
+            if (auto e = needs(1, true); !e.empty()) return e;
+            step.text = w[1];
+            return "";
+        case Shape::Rest:
+            if (auto e = needs(1, false); !e.empty()) return e;
+            step.text = join(w, 1, w.size());
+            return "";
+        case Shape::RestSwitch:
+            if (auto e = needs(2, false); !e.empty()) return e;
+            step.text = join(w, 1, w.size() - 1);
+            return onOff(w.back());
+        case Shape::RestWord:
+            if (auto e = needs(2, false); !e.empty()) return e;
+            step.text = join(w, 1, w.size() - 1);
+            step.text2 = w.back();
+            return "";
+        case Shape::WordBit:
+            if (auto e = needs(2, true); !e.empty()) return e;
+            step.text = w[1];
+            if (w[2] != "0" && w[2] != "1") return "\"" + w[2] + "\" is not 0 or 1";
+            step.on = w[2] == "1";
+            return "";
+        case Shape::WordInt: {
+            if (auto e = needs(2, true); !e.empty()) return e;
+            step.text = w[1];
+            int value = 0;
+            if (!toInteger(w[2], value)) return "\"" + w[2] + "\" is not a whole number";
+            step.a = value;
+            return "";
+        }
+        case Shape::Switch:
+            if (auto e = needs(1, true); !e.empty()) return e;
+            return onOff(w[1]);
+        case Shape::Web: {
+            if (auto e = needs(3, false); !e.empty()) return e;
+            step.text = w[1];
+            int status = 0;
+            if (!toInteger(w[2], status) || status < 0 || status > 999)
+                return "\"" + w[2] + "\" is not an HTTP status (0 for no answer)";
+            step.a = status;
+            step.text2 = join(w, 3, w.size());
+            return "";
+        }
+    }
+    return "";
+}
+
+// Checks of values once they are read.
+std::string checkValues(const ScriptStep& s) {
+    switch (s.kind) {
+        case Kind::Wait:
+        case Kind::TimeScale:
+            return s.a < 0 ? std::string("\"") + s.word() + "\" needs a value of 0 or more" : "";
+        case Kind::Frames:
+            return s.a < 0 || s.a != std::floor(s.a)
+                       ? "\"frames\" needs a whole number of 0 or more"
+                       : "";
+        case Kind::Key:
+            return s.text != "escape" ? "unknown key \"" + s.text + "\" (only escape)" : "";
+        case Kind::Call: {
+            const size_t dot = s.text2.find('.');
+            return dot == std::string::npos || dot == 0 || dot + 1 == s.text2.size()
+                       ? "\"" + s.text2 + "\" is not Type.Operation"
+                       : "";
+        }
+        default:
+            return "";
+    }
+}
+
 }  // namespace
+
+const char* ScriptStep::word() const {
+    for (const Grammar& g : kGrammar)
+        if (g.kind == kind) return g.word;
+    return "?";
+}
 
 std::string ScriptError::describe(const std::string& file) const {
     return file + ":" + std::to_string(line) + ": " + message;
@@ -63,25 +209,12 @@ ParsedScript parseInputScript(const std::string& text) {
             return out;
         };
         if (!g) return fail("unknown step \"" + w[0] + "\"");
-        const size_t expected = 1 + g->numbers + (g->text ? 1 : 0);
-        if (w.size() != expected)
-            return fail("\"" + w[0] + "\" takes " + std::to_string(expected - 1) + " argument(s)");
 
         ScriptStep step;
         step.kind = g->kind;
         step.line = lineNo;
-        double* slots[] = {&step.a, &step.b};
-        for (int i = 0; i < g->numbers; ++i)
-            if (!toNumber(w[1 + i], *slots[i])) return fail("\"" + w[1 + i] + "\" is not a number");
-        if (g->text) step.text = w[1];
-
-        if ((g->kind == ScriptStep::Kind::Wait || g->kind == ScriptStep::Kind::TimeScale) &&
-            step.a < 0)
-            return fail("\"" + w[0] + "\" needs a value of 0 or more");
-        if (g->kind == ScriptStep::Kind::Frames && (step.a < 0 || step.a != std::floor(step.a)))
-            return fail("\"frames\" needs a whole number of 0 or more");
-        if (g->kind == ScriptStep::Kind::Key && step.text != "escape")
-            return fail("unknown key \"" + step.text + "\" (only escape)");
+        if (std::string e = readArguments(*g, w, step); !e.empty()) return fail(e);
+        if (std::string e = checkValues(step); !e.empty()) return fail(e);
         out.steps.push_back(step);
     }
     return out;

@@ -1,18 +1,33 @@
-// The simulator's input scripts: plain text, one step a line, `#` starts a comment.
+// The input scripts that game-sim plays and the desktop game can replay: plain text, one step a
+// line, `#` starts a comment. Screen positions are pixels from the lower-left corner.
 //
-//   wait S              run frames for S seconds of real time
-//   frames N            run N frames
-//   down X Y            first touch goes down at screen pixels (from the lower-left corner)
-//   move X Y            it moves there
-//   up                  it lifts
-//   down-world X Y      the same in world units, through the main camera
-//   move-world X Y
-//   tap X Y             down, one frame, up
-//   key escape          the back key, pressed and released
-//   click NAME          press and release the UI button on the object named NAME (or a path)
-//   timescale V         set the time scale
+// Input (each touch, key and click step runs one frame after injecting, so every step is seen):
+//   down X Y / move X Y / up     the first finger goes down, moves, lifts
+//   down-world X Y / move-world X Y   the same in world units, through the main camera
+//   tap X Y                      down, one frame, up, one frame
+//   down2 X Y / move2 X Y / up2  a second finger
+//   cancel                       the system takes every finger away (phase Canceled)
+//   key escape                   the back key, pressed and released
+//   click PATH                   press and release the UI button on that object
+// Time:
+//   wait S / frames N            run frames for S seconds of real time, or N frames
+//   timescale V                  set the time scale
+// The world (no frame runs, except after load):
+//   load SCENE                   load a scene of the manifest by name; runs one frame
+//   destroy PATH                 destroy an object (and its children)
+//   active PATH on|off           activate or deactivate an object
+//   call PATH Type.Operation     run an operation registered by name on that object's component
+//   flag NAME 0|1                set a process-wide flag (GameManager's, or ItemMover.stop, ...)
+//   pref KEY VALUE               write an integer preference
+//   reachability on|off          what the platform says about the network
+//   web URL STATUS FILE          later requests to URL get STATUS and FILE's bytes (a PNG or
+//                                JPEG answers picture requests, anything else text requests);
+//                                FILE is `-` for a failure without a body
+//   dump FILE                    write the dump as it is now
 //
-// Each touch, key and click step runs one frame after injecting, so every step is seen.
+// PATH is an object name or an "A/B/C" path from a root and may contain spaces (so may the
+// SCENE and FILE of load and dump). Which steps a front end can play is its own affair: the
+// desktop game replays the input and time steps only.
 #pragma once
 
 #include <optional>
@@ -33,12 +48,30 @@ struct ScriptStep {
         Tap,
         Key,
         Click,
-        TimeScale
+        TimeScale,
+        Down2,
+        Move2,
+        Up2,
+        Cancel,
+        Load,
+        Destroy,
+        Active,
+        Call,
+        Flag,
+        Pref,
+        Reachability,
+        Web,
+        Dump
     };
     Kind kind = Kind::Frames;
-    double a = 0, b = 0;
-    std::string text;  // key or object name
+    double a = 0, b = 0;  // numbers: positions, seconds, frames, a scale, a status, a value
+    std::string text;     // key, path, scene, flag, preference key, URL or file
+    std::string text2;    // the operation of call, the file of web
+    bool on = false;      // active, flag, reachability
     int line = 0;
+
+    // The word the step starts with ("down-world").
+    const char* word() const;
 };
 
 struct ScriptError {

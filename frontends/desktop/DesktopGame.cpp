@@ -13,6 +13,7 @@
 #include "engine/ui/UiDrawList.h"
 #include "frontends/common/DesktopServices.h"
 #include "frontends/common/InputScript.h"
+#include "frontends/common/RatePromptDialog.h"
 #include "frontends/desktop/DrawListRenderer.h"
 #include "frontends/desktop/ScriptedMouse.h"
 #include "frontends/desktop/SdlInput.h"
@@ -25,10 +26,14 @@ namespace front::desktop {
 const char* const kGameUsage =
     "usage: game [--scene NAME] [--manifest FILE] [--size WxH] [--software]\n"
     "            [--screenshot FILE [--frames N]] [--input SCRIPT] [--no-sound] [--overlay]\n"
+    "       game --help\n"
     "  --screenshot FILE  run N frames (default: the input script's length, at least 1),\n"
     "                     write a PNG of the window and exit; works without a display with\n"
     "                     SDL_VIDEODRIVER=offscreen (or dummy)\n"
-    "  --input SCRIPT     play a game-sim input script through SDL mouse events\n"
+    "  --input SCRIPT     play a game-sim input script through SDL mouse events (its input\n"
+    "                     and time steps; the others are game-sim's own)\n"
+    "  --setting KEY=VALUE  replace one of the manifest's settings (repeatable), e.g.\n"
+    "                     --setting promoFeedAddress=http://127.0.0.1:8765/feed\n"
     "  F1 in the game (or --overlay) shows the frame time and the object count.\n";
 
 namespace {
@@ -55,6 +60,11 @@ bool headlessVideoDriver() {
 std::optional<GameOptions> parseGameCommandLine(int argc, const char* const* argv,
                                                 std::string& error) {
     GameOptions o;
+    for (int i = 1; i < argc; ++i)
+        if (std::string_view(argv[i]) == "--help" || std::string_view(argv[i]) == "-h") {
+            o.help = true;
+            return o;
+        }
     for (int i = 1; i < argc; ++i) {
         const std::string_view flag = argv[i];
         if (flag == "--software") {
@@ -85,6 +95,11 @@ std::optional<GameOptions> parseGameCommandLine(int argc, const char* const* arg
             ok = parseNumber(value, o.frames) && o.frames > 0;
         } else if (flag == "--input") {
             o.inputScript = value;
+        } else if (flag == "--setting") {
+            const auto eq = value.find('=');
+            ok = eq != std::string_view::npos && eq > 0;
+            if (ok)
+                o.settings[std::string(value.substr(0, eq))] = std::string(value.substr(eq + 1));
         } else if (flag == "--size") {
             const auto x = value.find('x');
             ok = x != std::string_view::npos && parseNumber(value.substr(0, x), o.width) &&
@@ -144,6 +159,14 @@ bool DesktopGame::open() {
             error_ = parsed.error->describe(options_.inputScript);
             return false;
         }
+        for (const front::ScriptStep& s : parsed.steps)
+            if (!ScriptedMouse::plays(s)) {
+                error_ = front::ScriptError{s.line, std::string("\"") + s.word() +
+                                                        "\" is a game-sim step; the desktop "
+                                                        "game plays input and time steps only"}
+                             .describe(options_.inputScript);
+                return false;
+            }
         steps = std::move(parsed.steps);
     }
 
@@ -181,9 +204,12 @@ bool DesktopGame::open() {
     eng::EngineConfig config;
     config.echoLog = options_.echoLog;
     engine_ = std::make_unique<eng::Engine>(config);
+    // The rate prompt is answered through the dialog drawn in the game's own UI.
     front::DesktopServicesConfig services;
+    services.answerRatePromptsAutomatically = false;
     services.showPointer = [](bool on) { SDL_ShowCursor(on ? SDL_ENABLE : SDL_DISABLE); };
-    engine_->setPlatform(std::make_unique<front::DesktopServices>(engine_->log(), services));
+    services_ = &static_cast<front::DesktopServices&>(
+        engine_->setPlatform(std::make_unique<front::DesktopServices>(engine_->log(), services)));
 
     std::string prefs = options_.preferences;
     if (prefs.empty()) {
@@ -200,8 +226,18 @@ bool DesktopGame::open() {
         error_ = manifest + ": cannot open the manifest (see the log)";
         return false;
     }
+    if (!options_.settings.empty()) {
+        eng::GameManifest m = engine_->scenes().manifest();
+        for (const auto& [key, value] : options_.settings) m.settings[key] = value;
+        engine_->scenes().setManifest(std::move(m));
+    }
+    const eng::SceneManager& scenes = engine_->scenes();
+    front::RatePromptDialog::install(*engine_, scenes.hasSetting("storeAddress")
+                                                   ? std::string(scenes.setting("storeAddress"))
+                                                   : "");
     const std::string root = engine_->scenes().manifest().root;
     drawer_ = std::make_unique<DrawListRenderer>(renderer_, engine_->log(), root);
+    drawer_->useRuntimeTextures(engine_->assets());
     input_ = std::make_unique<SdlInput>(engine_->input());
     sound_ = std::make_unique<SoundPlayer>(engine_->log(), root);
     if (options_.sound) {
@@ -292,8 +328,21 @@ bool DesktopGame::frame() {
         const double spare = 1000.0 * kFixedStep - wall;
         if (spare > 1) SDL_Delay(static_cast<Uint32>(spare));
     }
+    applySleepTimeout();
     if (engine_->platform().quitRequested()) quit_ = true;
     return !quit_;
+}
+
+// The game's "never sleep" keeps the screen saver off while it plays; SDL's own default (off
+// whenever a window is open) is replaced by the game's choice.
+void DesktopGame::applySleepTimeout() {
+    const eng::SleepTimeout wanted = services_->sleepTimeout();
+    if (sleepApplied_ && *sleepApplied_ == wanted) return;
+    if (wanted == eng::SleepTimeout::Never)
+        SDL_DisableScreenSaver();
+    else
+        SDL_EnableScreenSaver();
+    sleepApplied_ = wanted;
 }
 
 void DesktopGame::drawOverlay() {

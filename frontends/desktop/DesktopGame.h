@@ -11,6 +11,7 @@
 
 #include <SDL2/SDL.h>
 
+#include <map>
 #include <memory>
 #include <optional>
 #include <string>
@@ -18,8 +19,14 @@
 #include "engine/core/Time.h"
 #include "engine/render/DrawList.h"
 
+#include "engine/platform/PlatformServices.h"
+
 namespace eng {
 class Engine;
+}
+
+namespace front {
+class DesktopServices;
 }
 
 namespace front::desktop {
@@ -40,9 +47,11 @@ struct GameOptions {
     bool hidden = false;             // make the window hidden (tests)
     bool fixedStep = false;          // 1/60 s frames; a script or a screenshot implies it
     bool sound = true;
-    bool overlay = false;     // start with the F1 overlay shown
-    bool echoLog = true;      // copy the engine's log to stderr
-    std::string preferences;  // empty: <user data folder>/preferences.txt
+    bool overlay = false;                         // start with the F1 overlay shown
+    bool echoLog = true;                          // copy the engine's log to stderr
+    std::string preferences;                      // empty: <user data folder>/preferences.txt
+    bool help = false;                            // --help: print kGameUsage and stop
+    std::map<std::string, std::string> settings;  // manifest settings to replace
 };
 
 // Parses game's command line; on error returns nullopt and sets `error`.
@@ -88,6 +97,7 @@ class DesktopGame {
 
   private:
     void updateSizes();
+    void applySleepTimeout();
     void drawOverlay();
     std::string resolveManifest() const;
 
@@ -98,6 +108,8 @@ class DesktopGame {
     SDL_Renderer* renderer_ = nullptr;
     bool vsync_ = false;
     std::unique_ptr<eng::Engine> engine_;
+    front::DesktopServices* services_ = nullptr;  // the engine's platform services
+    std::optional<eng::SleepTimeout> sleepApplied_;
     std::unique_ptr<DrawListRenderer> drawer_;
     std::unique_ptr<SoundPlayer> sound_;
     std::unique_ptr<SdlInput> input_;

@@ -29,6 +29,8 @@ class DrawListRenderer {
     // The renderer must outlive this object.
     DrawListRenderer(SDL_Renderer* renderer, eng::Log& log, std::string assetRoot);
 
+    // Pictures made at run time (Texture assets of the engine's store) are drawn too.
+    void useRuntimeTextures(const eng::AssetStore& assets) { textures_.useRuntimeTextures(assets); }
     // Clears to the list's background colour and draws everything in it. Does not present.
     void render(const eng::DrawList& list);
     // A line of text with its top-left corner at (x, y) window pixels on a backdrop `padding`

@@ -19,7 +19,27 @@ void ScriptedMouse::setWindow(Uint32 windowId, int windowWidth, int windowHeight
     pixelH_ = std::max(1, pixelHeight);
 }
 
+bool ScriptedMouse::plays(const front::ScriptStep& step) {
+    switch (step.kind) {
+        case Kind::Wait:
+        case Kind::Frames:
+        case Kind::TimeScale:
+        case Kind::Down:
+        case Kind::Move:
+        case Kind::Up:
+        case Kind::DownWorld:
+        case Kind::MoveWorld:
+        case Kind::Tap:
+        case Kind::Key:
+        case Kind::Click:
+            return true;
+        default:
+            return false;
+    }
+}
+
 long ScriptedMouse::framesOf(const front::ScriptStep& s) const {
+    if (!plays(s)) return 0;
     switch (s.kind) {
         case Kind::Wait:
             return static_cast<long>(std::ceil(s.a / frameStep_ - 1e-6));
@@ -79,6 +99,10 @@ void ScriptedMouse::beforeFrame(eng::Engine& engine) {
     while (next_ < steps_.size()) {
         const front::ScriptStep& s = steps_[next_];
         const eng::Vec2 at{static_cast<float>(s.a), static_cast<float>(s.b)};
+        if (!plays(s)) {  // refused when the script was opened; skipped if given anyway
+            ++next_;
+            continue;
+        }
         switch (s.kind) {
             case Kind::Wait:
             case Kind::Frames: {
@@ -140,6 +164,8 @@ void ScriptedMouse::beforeFrame(eng::Engine& engine) {
                                        ": cannot click \"" + s.text + "\"");
                 break;
             }
+            default:
+                break;
         }
         ++next_;
         return;

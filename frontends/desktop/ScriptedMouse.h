@@ -28,6 +28,10 @@ class ScriptedMouse {
     // output size in pixels (screen pixels count from the output's lower-left corner).
     void setWindow(Uint32 windowId, int windowWidth, int windowHeight, int pixelWidth,
                    int pixelHeight);
+    // Whether the desktop plays this step: input and time steps do; the steps that reach into
+    // the world or the platform double are game-sim's own. A script with one fails to open.
+    static bool plays(const front::ScriptStep& step);
+
     // Call once before each frame's event pump: pushes what the script does this frame.
     void beforeFrame(eng::Engine& engine);
     bool finished() const { return next_ >= steps_.size() && idle_ == 0 && !secondHalf_; }

@@ -2,6 +2,7 @@
 
 #include <SDL2/SDL_image.h>
 
+#include "engine/assets/Texture.h"
 #include "engine/core/Log.h"
 #include "engine/data/AssetFiles.h"
 
@@ -13,9 +14,39 @@ TextureCache::TextureCache(SDL_Renderer* renderer, eng::Log& log, std::string as
 TextureCache::~TextureCache() {
     for (auto& [path, e] : entries_)
         if (e.texture) SDL_DestroyTexture(e.texture);
+    for (auto& [path, r] : runtime_)
+        if (r.entry.texture) SDL_DestroyTexture(r.entry.texture);
+}
+
+const TextureCache::Entry& TextureCache::fromPixels(const std::string& path,
+                                                    const eng::Texture& texture) {
+    RuntimeEntry& r = runtime_[path];
+    const eng::Picture& p = texture.picture;
+    if (r.entry.texture && r.version == texture.version) return r.entry;
+    if (r.entry.texture && (r.entry.width != p.width || r.entry.height != p.height)) {
+        SDL_DestroyTexture(r.entry.texture);
+        r.entry.texture = nullptr;
+    }
+    r.version = texture.version;
+    if (!p.valid()) return r.entry;
+    if (!r.entry.texture) {
+        r.entry.texture = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGBA32,
+                                            SDL_TEXTUREACCESS_STATIC, p.width, p.height);
+        if (!r.entry.texture) {
+            log_.write("Desktop: cannot make picture " + path + ": " + SDL_GetError());
+            return r.entry;
+        }
+        SDL_SetTextureBlendMode(r.entry.texture, SDL_BLENDMODE_BLEND);
+        r.entry.width = p.width;
+        r.entry.height = p.height;
+    }
+    SDL_UpdateTexture(r.entry.texture, nullptr, p.rgba.data(), p.width * 4);
+    return r.entry;
 }
 
 const TextureCache::Entry& TextureCache::get(const std::string& path) {
+    if (assets_)
+        if (const eng::Texture* t = assets_->find<eng::Texture>(path)) return fromPixels(path, *t);
     auto it = entries_.find(path);
     if (it != entries_.end()) return it->second;
     Entry e;

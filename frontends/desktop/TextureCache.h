@@ -9,8 +9,10 @@
 #include <string>
 
 namespace eng {
+class AssetStore;
 class Log;
-}
+class Texture;
+}  // namespace eng
 
 namespace front::desktop {
 
@@ -29,11 +31,23 @@ class TextureCache {
     TextureCache& operator=(const TextureCache&) = delete;
 
     // The texture of a picture path relative to the asset root; valid until the cache goes.
+    // A path that names a Texture asset of the store given to useRuntimeTextures (pixels made
+    // at run time, such as downloaded icons) is that texture, uploaded again when it changes.
     const Entry& get(const std::string& path);
+    // The engine's asset store, which must outlive the cache.
+    void useRuntimeTextures(const eng::AssetStore& assets) { assets_ = &assets; }
     size_t loadedCount() const;
 
   private:
+    struct RuntimeEntry {
+        Entry entry;
+        uint32_t version = 0;
+    };
+    const Entry& fromPixels(const std::string& path, const eng::Texture& texture);
+
     SDL_Renderer* renderer_;
+    const eng::AssetStore* assets_ = nullptr;
+    std::map<std::string, RuntimeEntry, std::less<>> runtime_;
     eng::Log& log_;
     std::string root_;
     std::map<std::string, Entry, std::less<>> entries_;

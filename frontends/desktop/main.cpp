@@ -11,6 +11,10 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "game: %s\n%s", error.c_str(), front::desktop::kGameUsage);
         return 2;
     }
+    if (options->help) {
+        std::fputs(front::desktop::kGameUsage, stdout);
+        return 0;
+    }
     front::desktop::DesktopGame game(*options);
     if (!game.open()) {
         std::fprintf(stderr, "game: %s\n", game.error().c_str());

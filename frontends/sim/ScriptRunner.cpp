@@ -2,22 +2,57 @@
 
 #include <cmath>
 
+#include "engine/data/AssetFiles.h"
+#include "engine/platform/RecordingServices.h"
 #include "engine/render/Camera.h"
+#include "engine/scene/SceneDumper.h"
 #include "engine/ui/Button.h"
+#include "frontends/common/PictureDecoder.h"
+#include "frontends/sim/ProcessWideState.h"
 
 namespace front::sim {
 
 namespace {
-constexpr int kFinger = 0;
+
+using K = ScriptStep::Kind;
+
+enum { kDown, kMove, kUp };
+
+ScriptError fail(const ScriptStep& s, std::string message) {
+    return ScriptError{s.line, std::string(s.word()) + ": " + std::move(message)};
 }
 
+std::string joined(const std::vector<std::string>& names) {
+    std::string out;
+    for (const auto& n : names) out += (out.empty() ? "" : ", ") + n;
+    return out;
+}
+
+}  // namespace
+
 void ScriptRunner::runFrames(long frames) {
-    for (long i = 0; i < frames; ++i) engine_.step(step_);
+    for (long i = 0; i < frames; ++i) {
+        engine_.step(step_);
+        sounds_.collect(engine_);
+    }
 }
 
 void ScriptRunner::runSeconds(double seconds) {
     // Frames whose real time covers `seconds`; a tiny tolerance keeps 0.5 s at 1/60 at 30.
     runFrames(static_cast<long>(std::ceil(seconds / step_ - 1e-6)));
+}
+
+nlohmann::json ScriptRunner::dump() {
+    sounds_.collect(engine_);
+    nlohmann::json out = eng::dumpScene(engine_);
+    out["sceneIndex"] = engine_.scenes().activeSceneIndex();
+    out["timeScale"] = engine_.time().timeScale;
+    out["processWide"] = processWideState();
+    out["preferences"] = engine_.preferences().values();
+    out["audio"] = sounds_.toJson(engine_);
+    if (auto* services = dynamic_cast<eng::RecordingServices*>(&engine_.platform()))
+        out["platform"] = {{"calls", services->lines()}};
+    return out;
 }
 
 std::optional<eng::Vec2> ScriptRunner::worldToScreen(double x, double y) const {
@@ -27,6 +62,19 @@ std::optional<eng::Vec2> ScriptRunner::worldToScreen(double x, double y) const {
     return eng::Vec2{s.x, s.y};
 }
 
+void ScriptRunner::touch(int finger, int what, eng::Vec2 at) {
+    eng::Input& in = engine_.input();
+    if (what == kDown) {
+        in.touchDown(finger, at);
+        fingersDown_.insert(finger);
+    } else if (what == kMove) {
+        in.touchMove(finger, at);
+    } else {
+        in.touchUp(finger);
+        fingersDown_.erase(finger);
+    }
+}
+
 std::optional<ScriptError> ScriptRunner::run(const std::vector<ScriptStep>& steps) {
     for (const ScriptStep& s : steps)
         if (auto err = runStep(s)) return err;
@@ -34,8 +82,6 @@ std::optional<ScriptError> ScriptRunner::run(const std::vector<ScriptStep>& step
 }
 
 std::optional<ScriptError> ScriptRunner::runStep(const ScriptStep& s) {
-    using K = ScriptStep::Kind;
-    eng::Input& in = engine_.input();
     const eng::Vec2 at{static_cast<float>(s.a), static_cast<float>(s.b)};
     switch (s.kind) {
         case K::Wait:
@@ -45,47 +91,132 @@ std::optional<ScriptError> ScriptRunner::runStep(const ScriptStep& s) {
             runFrames(static_cast<long>(s.a));
             break;
         case K::Down:
-            in.touchDown(kFinger, at), runFrames(1);
+        case K::Down2:
+            touch(s.kind == K::Down ? 0 : 1, kDown, at), runFrames(1);
             break;
         case K::Move:
-            in.touchMove(kFinger, at), runFrames(1);
+        case K::Move2:
+            touch(s.kind == K::Move ? 0 : 1, kMove, at), runFrames(1);
             break;
         case K::Up:
-            in.touchUp(kFinger), runFrames(1);
+        case K::Up2:
+            touch(s.kind == K::Up ? 0 : 1, kUp, at), runFrames(1);
+            break;
+        case K::Cancel:
+            for (int finger : fingersDown_) engine_.input().touchCancel(finger);
+            fingersDown_.clear();
+            runFrames(1);
             break;
         case K::DownWorld:
         case K::MoveWorld: {
             auto p = worldToScreen(s.a, s.b);
-            if (!p) return ScriptError{s.line, "no main camera to convert world units"};
-            if (s.kind == K::DownWorld)
-                in.touchDown(kFinger, *p);
-            else
-                in.touchMove(kFinger, *p);
+            if (!p) return fail(s, "no main camera to convert world units");
+            touch(0, s.kind == K::DownWorld ? kDown : kMove, *p);
             runFrames(1);
             break;
         }
         case K::Tap:
-            in.touchDown(kFinger, at), runFrames(1);
-            in.touchUp(kFinger), runFrames(1);
+            touch(0, kDown, at), runFrames(1);
+            touch(0, kUp, at), runFrames(1);
             break;
         case K::Key:
-            in.keyDown(eng::Key::Escape), runFrames(1);
-            in.keyUp(eng::Key::Escape), runFrames(1);
+            engine_.input().keyDown(eng::Key::Escape), runFrames(1);
+            engine_.input().keyUp(eng::Key::Escape), runFrames(1);
             break;
         case K::Click: {
             eng::GameObject* target = engine_.find(s.text);
             eng::Button* button = target ? target->getComponent<eng::Button>() : nullptr;
-            if (!button)
-                return ScriptError{s.line, "no button on an object named \"" + s.text + "\""};
+            if (!button) return fail(s, "no button on an object named \"" + s.text + "\"");
             if (!engine_.eventSystem().click(*button))
-                return ScriptError{s.line, "button \"" + s.text + "\" cannot be clicked now"};
+                return fail(s, "button \"" + s.text + "\" cannot be clicked now");
             runFrames(1);
             break;
         }
         case K::TimeScale:
             engine_.setTimeScale(s.a);
             break;
+        case K::Dump:
+            dumps_.push_back({s.text, s.line, dump()});
+            break;
+        default:
+            return runWorldStep(s);
     }
+    return std::nullopt;
+}
+
+std::optional<ScriptError> ScriptRunner::runWorldStep(const ScriptStep& s) {
+    auto object = [&]() { return engine_.find(s.text); };
+    auto noObject = [&]() { return fail(s, "no object named \"" + s.text + "\""); };
+    switch (s.kind) {
+        case K::Load: {
+            if (engine_.scenes().manifest().buildIndex(s.text) < 0)
+                return fail(s, "no scene \"" + s.text + "\" in the manifest");
+            engine_.scenes().loadScene(s.text);
+            runFrames(1);  // the load takes place at the end of this frame
+            if (engine_.scenes().activeSceneName() != s.text)
+                return fail(s, "scene \"" + s.text + "\" did not load (see the log)");
+            break;
+        }
+        case K::Destroy: {
+            eng::GameObject* o = object();
+            if (!o) return noObject();
+            engine_.destroy(*o);
+            break;
+        }
+        case K::Active: {
+            eng::GameObject* o = object();
+            if (!o) return noObject();
+            o->setActive(s.on);
+            break;
+        }
+        case K::Call:
+            return fail(s, "operations by name are not available in this build");
+        case K::Flag:
+            if (!setProcessWideFlag(s.text, s.on))
+                return fail(s,
+                            "no flag \"" + s.text + "\" (" + joined(processWideFlagNames()) + ")");
+            break;
+        case K::Pref:
+            engine_.preferences().setInt(s.text, static_cast<int>(s.a));
+            break;
+        case K::Reachability:
+        case K::Web: {
+            auto* double_ = dynamic_cast<eng::RecordingServices*>(&engine_.platform());
+            if (!double_) return fail(s, "the platform services are not the recording double");
+            if (s.kind == K::Reachability)
+                double_->setReachability(s.on ? eng::Reachability::LocalNetwork
+                                              : eng::Reachability::None);
+            else
+                return answerWeb(s);
+            break;
+        }
+        default:
+            break;
+    }
+    return std::nullopt;
+}
+
+std::optional<ScriptError> ScriptRunner::answerWeb(const ScriptStep& s) {
+    auto& services = static_cast<eng::RecordingServices&>(engine_.platform());
+    const int status = static_cast<int>(s.a);
+    if (status < 200 || status > 299) {
+        if (s.text2 != "-")
+            return fail(s,
+                        "a failure (status " + std::to_string(status) + ") takes no file: give -");
+        services.answerFailure(s.text, status ? "HTTP " + std::to_string(status) : "no answer",
+                               status);
+        return std::nullopt;
+    }
+    if (s.text2 == "-") return fail(s, "a " + std::to_string(status) + " answer needs a file");
+    const std::string path = eng::joinAssetPath(folder_, s.text2);
+    std::optional<std::string> body = eng::readAssetFile(path);
+    if (!body) return fail(s, "cannot read " + path);
+    // Pictures answer picture requests; anything that does not decode is a text answer.
+    eng::WebPicture picture = decodePicture(*body);
+    if (picture.ok())
+        services.answerPicture(s.text, std::move(picture.picture));
+    else
+        services.answerText(s.text, std::move(*body));
     return std::nullopt;
 }
 

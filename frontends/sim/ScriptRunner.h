@@ -1,29 +1,57 @@
-// Plays an input script into an engine, frame by frame at a fixed step.
+// Plays an input script into an engine, frame by frame at a fixed step, and keeps what the
+// simulator observes on the way: the sounds of every frame and the dumps the script asks for.
 #pragma once
 
 #include <optional>
+#include <set>
 #include <string>
+#include <vector>
+
+#include <nlohmann/json.hpp>
 
 #include "engine/Engine.h"
 #include "frontends/common/InputScript.h"
+#include "frontends/sim/SoundRecord.h"
 
 namespace front::sim {
 
+// A `dump FILE` step's picture of the run at that moment.
+struct MidRunDump {
+    std::string file;  // as the script gives it
+    int line = 0;
+    nlohmann::json dump;
+};
+
 class ScriptRunner {
   public:
-    ScriptRunner(eng::Engine& engine, double frameStep) : engine_(engine), step_(frameStep) {}
+    // `scriptFolder` is where the files a script names (web answers) are found.
+    ScriptRunner(eng::Engine& engine, double frameStep, std::string scriptFolder = "")
+        : engine_(engine), step_(frameStep), folder_(std::move(scriptFolder)) {
+        sounds_.collect(engine_);  // what the scene's load played
+    }
 
     // Runs every step; stops at the first one that cannot be carried out.
     std::optional<ScriptError> run(const std::vector<ScriptStep>& steps);
     void runFrames(long frames);
     void runSeconds(double seconds);
 
+    // The whole picture now: the scene, the process-wide state, preferences and sound.
+    nlohmann::json dump();
+    const std::vector<MidRunDump>& dumps() const { return dumps_; }
+
   private:
     std::optional<ScriptError> runStep(const ScriptStep& s);
+    std::optional<ScriptError> runWorldStep(const ScriptStep& s);
+    std::optional<ScriptError> answerWeb(const ScriptStep& s);
     std::optional<eng::Vec2> worldToScreen(double x, double y) const;
+    void touch(int finger, int what, eng::Vec2 at);
 
     eng::Engine& engine_;
     double step_;
+    std::string folder_;
+    SoundRecord sounds_;
+    std::vector<MidRunDump> dumps_;
+    std::set<int> fingersDown_;
 };
 
 }  // namespace front::sim

@@ -2,11 +2,11 @@
 
 #include <charconv>
 #include <cmath>
+#include <cstdio>
 #include <string_view>
 
 #include "engine/Engine.h"
 #include "engine/data/AssetFiles.h"
-#include "engine/scene/SceneDumper.h"
 #include "frontends/common/InputScript.h"
 #include "frontends/sim/ScriptRunner.h"
 #include "game/GameTypes.h"
@@ -15,7 +15,22 @@ namespace front::sim {
 
 const char* const kUsage =
     "usage: game-sim --manifest FILE --scene NAME [--screen WxH] [--seed N]\n"
-    "                [--frames N | --seconds S] [--input SCRIPT] [--dump FILE] [--log FILE]\n";
+    "                [--frames N | --seconds S] [--input SCRIPT] [--dump FILE] [--log FILE]\n"
+    "       game-sim --help\n"
+    "  Loads the scene, plays the script at 1/60 s a frame, runs on until --frames or\n"
+    "  --seconds if given, and writes the dump (objects, process-wide state, preferences,\n"
+    "  sound) and the log, each line prefixed with its [frame].\n"
+    "  Script steps, one a line (# comments):\n"
+    "    input:  down X Y, move X Y, up, down-world X Y, move-world X Y, tap X Y,\n"
+    "            down2 X Y, move2 X Y, up2, cancel, key escape, click PATH\n"
+    "    time:   wait S, frames N, timescale V\n"
+    "    world:  load SCENE, destroy PATH, active PATH on|off, call PATH Type.Operation,\n"
+    "            flag NAME 0|1, pref KEY VALUE, reachability on|off, web URL STATUS FILE\n"
+    "    output: dump FILE (the dump as it is at that step)\n";
+
+std::string LogLine::numbered() const {
+    return "[" + std::to_string(frame) + "] " + text;
+}
 
 namespace {
 
@@ -29,6 +44,11 @@ bool parseNumber(std::string_view s, T& out) {
 
 std::optional<CommandLine> parseCommandLine(int argc, const char* const* argv, std::string& error) {
     CommandLine cl;
+    for (int i = 1; i < argc; ++i)
+        if (std::string_view(argv[i]) == "--help" || std::string_view(argv[i]) == "-h") {
+            cl.help = true;
+            return cl;
+        }
     for (int i = 1; i < argc; ++i) {
         const std::string_view flag = argv[i];
         if (i + 1 >= argc) {
@@ -106,14 +126,21 @@ SimulationResult runSimulation(const SimulationOptions& o) {
 
     eng::EngineConfig config;
     config.seed = o.seed;
-    config.echoLog = o.echoLog;
+    config.echoLog = false;  // echoed here, with frame numbers
     eng::Engine engine(config);
-    // Every line, not only the recent ones the engine's log keeps.
-    engine.log().addSink([&result](const std::string& line) { result.log.push_back(line); });
     engine.setScreen({o.screenWidth, o.screenHeight});
+    // Every line as it is written: the engine keeps only recent ones.
+    engine.log().setSink([&](const std::string& line) {
+        result.numberedLog.push_back({engine.time().frameCount, line});
+        if (o.echoLog) std::fprintf(stderr, "%s\n", result.numberedLog.back().numbered().c_str());
+    });
+    std::optional<ScriptRunner> runner;
     auto finish = [&](int code, std::string error) {
+        engine.log().setSink(nullptr);
         result.exitCode = code;
         result.error = std::move(error);
+        for (const LogLine& l : result.numberedLog) result.log.push_back(l.text);
+        if (runner) result.dumps = runner->dumps();
         result.framesRun = static_cast<long>(engine.time().frameCount);
         return result;
     };
@@ -125,13 +152,13 @@ SimulationResult runSimulation(const SimulationOptions& o) {
     if (engine.scenes().activeSceneName() != o.scene)
         return finish(1, "scene \"" + o.scene + "\" did not load (see the log)");
 
-    ScriptRunner runner(engine, o.frameStep);
-    if (auto err = runner.run(steps)) return finish(1, err->describe(o.inputScript));
+    runner.emplace(engine, o.frameStep, eng::assetFolderOf(o.inputScript));
+    if (auto err = runner->run(steps)) return finish(1, err->describe(o.inputScript));
     const double ran = static_cast<double>(engine.time().frameCount);
-    if (o.frames && *o.frames > ran) runner.runFrames(*o.frames - static_cast<long>(ran));
-    if (o.seconds) runner.runSeconds(std::max(0.0, *o.seconds - ran * o.frameStep));
+    if (o.frames && *o.frames > ran) runner->runFrames(*o.frames - static_cast<long>(ran));
+    if (o.seconds) runner->runSeconds(std::max(0.0, *o.seconds - ran * o.frameStep));
 
-    result.dump = eng::dumpScene(engine);
+    result.dump = runner->dump();
     return finish(0, "");
 }
 

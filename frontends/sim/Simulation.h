@@ -4,8 +4,11 @@
 
 #include <optional>
 #include <string>
+#include <vector>
 
 #include <nlohmann/json.hpp>
+
+#include "frontends/sim/ScriptRunner.h"
 
 namespace front::sim {
 
@@ -19,14 +22,24 @@ struct SimulationOptions {
     std::optional<double> seconds;
     std::string inputScript;  // a file; empty for none
     double frameStep = 1.0 / 60;
-    bool echoLog = false;  // copy log lines to stderr as they are written
+    bool echoLog = false;  // copy log lines to stderr as they are written (frame-numbered)
+};
+
+// A log line and the frame it was written in (0: while the scene first loaded).
+struct LogLine {
+    uint64_t frame = 0;
+    std::string text;
+    // "[frame] text", as game-sim writes its log.
+    std::string numbered() const;
 };
 
 struct SimulationResult {
-    int exitCode = 0;     // 0 clean, 1 bad scene or script, 2 bad arguments
-    std::string error;    // why it stopped, for the user
-    nlohmann::json dump;  // the final scene (when the scene loaded)
-    std::vector<std::string> log;
+    int exitCode = 0;               // 0 clean, 1 bad scene or script, 2 bad arguments
+    std::string error;              // why it stopped, for the user
+    nlohmann::json dump;            // the final picture (when the run got to its end)
+    std::vector<MidRunDump> dumps;  // the script's `dump` steps, in order, also after an error
+    std::vector<std::string> log;   // every line, in order
+    std::vector<LogLine> numberedLog;
     long framesRun = 0;
 };
 
@@ -36,6 +49,7 @@ SimulationResult runSimulation(const SimulationOptions& options);
 struct CommandLine {
     SimulationOptions options;
     std::string dumpFile, logFile;
+    bool help = false;  // --help: print kUsage and stop
 };
 std::optional<CommandLine> parseCommandLine(int argc, const char* const* argv, std::string& error);
 

@@ -1,6 +1,7 @@
 // The scene names of the characters/ behaviours.
 #include "engine/core/TypeRegistry.h"
 #include "game/GameTypes.h"
+#include "game/characters/CameraChild.h"
 #include "game/characters/CharacterBarController.h"
 #include "game/characters/CharacterCheckinChild.h"
 #include "game/characters/CharacterManager.h"
@@ -17,6 +18,7 @@ void registerCharacterTypes(eng::TypeRegistry& registry) {
     registry.add<EyesOnOFF>("EyesOnOFF");
     registry.add<CharacterCheckinChild>("CharacterCheckinChild");
     registry.add<StopCharacterAnimation>("StopCharacterAnimation");
+    registry.add<CameraChild>("CameraChild");
 }
 
 }  // namespace game

@@ -2,6 +2,7 @@
 
 #include "engine/data/Fields.h"
 #include "game/placement/Interactable.h"
+#include "game/placement/ItemMover.h"
 
 namespace game {
 
@@ -37,6 +38,17 @@ void ClickHandler::onPointerDown() {
     box.setSize(opening ? eng::Vec2{0.5f, h} : eng::Vec2{2.5f, h});
     check = opening;
     setShelfItems(opening);
+    // Presses reach colliders before the dragger hears of the touch: the press that opens
+    // the door must not also pick up what it has just uncovered.
+    if (opening && !ItemMover::stop) {
+        ItemMover::stop = true;
+        heldDragger_ = true;
+    }
+}
+
+void ClickHandler::onPointerUp() {
+    if (heldDragger_) ItemMover::stop = false;
+    heldDragger_ = false;
 }
 
 }  // namespace game

@@ -2,7 +2,8 @@
 // collider opens or closes it: open unlocks the item on the first point of each shelf of
 // `parentObject` and narrows `fridgeCollider` to a 0.5 wide strip shifted 1 to the side;
 // closed locks them and gives the collider back its full 2.5 width. The upper door's collider
-// is 3 tall, the lower one's 2. Shelves without an item are passed by, so the door's state
+// is 3 tall, the lower one's 2. The press that opens a door keeps the dragger from taking
+// anything on that same press. Shelves without an item are passed by, so the door's state
 // and its collider always agree. The door starts closed but leaves the items' starting flags
 // to the scene.
 #pragma once
@@ -25,11 +26,13 @@ class ClickHandler : public eng::Behaviour {
 
   protected:
     void onPointerDown() override;
+    void onPointerUp() override;
 
   private:
     void setShelfItems(bool drag);
 
-    bool check = false;  // the door is open
+    bool check = false;         // the door is open
+    bool heldDragger_ = false;  // this press holds ItemMover::stop
 };
 
 }  // namespace game

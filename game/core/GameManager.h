@@ -1,10 +1,12 @@
-// The process-wide record of plain game flags. Made on first use, never destroyed or reset:
-// scene changes leave its values as they are.
+// The process-wide record of plain game flags. Made on first use, never destroyed: scene
+// changes leave its values as they are (only resetProcessWideState, for tests, resets it).
 #pragma once
 
 #include <cstdint>
 
 namespace game {
+
+void resetProcessWideState();
 
 class GameManager {
   public:
@@ -21,6 +23,7 @@ class GameManager {
     int32_t addcount = 0;
 
   private:
+    friend void resetProcessWideState();
     GameManager() = default;
 };
 

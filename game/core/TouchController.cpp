@@ -8,16 +8,13 @@
 #include "engine/physics/Physics.h"
 #include "engine/render/SpriteRenderer.h"
 #include "game/core/ActionHandler.h"
+#include "game/core/GameConstants.h"
 
 namespace game {
 
 eng::Ref<TouchController> TouchController::instance{"TouchController.instance"};
 bool TouchController::IsStop = false;
 std::vector<TouchLocation> TouchController::touches;
-
-void ActionHandler::declareFields(eng::FieldVisitor& f) {
-    f("isDragable", isDragable);
-}
 
 void TouchController::declareFields(eng::FieldVisitor&) {}
 
@@ -68,7 +65,7 @@ void TouchController::onUpdate() {
 eng::GameObject* TouchController::gettingtheSelectedObject(eng::Vec3 location) {
     int best = 0;
     eng::GameObject* chosen = nullptr;
-    for (eng::Collider* c : engine().physics().overlapCircle(location.xy(), 0.1f)) {
+    for (eng::Collider* c : engine().physics().overlapCircle(location.xy(), kPressRadius)) {
         const int h = GetHighestSortingOrder(c->gameObject());
         if (h > best) {
             best = h;

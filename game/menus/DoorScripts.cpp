@@ -72,8 +72,6 @@ void DoorScripts::GoToNextScene() {
     // A scene without a working curtain still leaves: the change must not hang on it.
     if (SplashController* curtain = SplashController::instance.get())
         engine().runHandler(curtain->id(), [curtain] { curtain->CloseSplash(); });
-    else
-        log().write("Door: " + gameObject().path() + " has no curtain to close");
     if (startSceneChange(*this, "DoorScripts.GoToNextScene", SceneTarget::named(nextSceneName)))
         stop = true;
 }

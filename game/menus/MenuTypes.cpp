@@ -30,18 +30,32 @@ void registerMenuTypes(eng::TypeRegistry& registry) {
     registry.add<PrivacyPolicy>("PrivacyPolicy");
     registry.add<CaliingRatePanel>("CaliingRatePanel");
     registry.add<OpenAppDemoScript>("OpenAppDemoScript");
+    // The scene flow, settings and music.
     registry.add<Loading>("Loading");
     registry.add<LoadingMenuScene>("LoadingMenuScene");
-    registry.add<LoadNextScene>("LoadNextScene");
-    registry.add<SplashController>("SplashController");
+    registry.add<LoadNextScene>("LoadNextScene").operation("clickMe", &LoadNextScene::clickMe);
+    registry.add<SplashController>("SplashController")
+        .operation("OpenSplash", &SplashController::OpenSplash)
+        .operation("CloseSplash", &SplashController::CloseSplash);
     registry.add<BackButtonScript>("BackButtonScript");
-    registry.add<DoorScripts>("DoorScripts");
-    registry.add<OutDoorCoding>("OutDoorCoding");
-    registry.add<SettingPopup>("SettingPopup");
+    registry.add<DoorScripts>("DoorScripts")
+        .operation("GoToNextScene", &DoorScripts::GoToNextScene);
+    registry.add<OutDoorCoding>("OutDoorCoding")
+        .operation("InnDoorFunction", &OutDoorCoding::InnDoorFunction)
+        .operation("MiniGame1Function", &OutDoorCoding::MiniGame1Function);
+    registry.add<SettingPopup>("SettingPopup")
+        .operation("settingPanelOpen", &SettingPopup::settingPanelOpen)
+        .operation("settingPanelClose", &SettingPopup::settingPanelClose)
+        .operation("VolumeBtn", &SettingPopup::VolumeBtn)
+        .operation("MusicBtn", &SettingPopup::MusicBtn)
+        .operation("VibrationBtn", &SettingPopup::VibrationBtn)
+        .operation("HomeBtn", &SettingPopup::HomeBtn)
+        .operation("BackBtnPress", &SettingPopup::BackBtnPress);
     registry.add<MusicHandler>("MusicHandler");
     registry.add<HandlingSoundsOfInstruments>("HandlingSoundsOfInstruments");
     registry.add<BgSoundController>("BgSoundController");
-    registry.add<SceneChangeButton>("SceneChangeButton");
+    registry.add<SceneChangeButton>("SceneChangeButton")
+        .operation("clickMe", &SceneChangeButton::clickMe);
 }
 
 }  // namespace game

@@ -17,7 +17,7 @@ void MusicHandler::onUpdate() {
     if (!place) return;
     if (place->childCount() > 0) {
         log().write("trumpetLoop1");
-        if (place->gameObject().name() != "Sitar") return;
+        if (place->child(0)->gameObject().name() != "Sitar") return;
         log().write("trumpetLoop2");
         if (musicCheck) return;
         log().write("trumpetLoop3");

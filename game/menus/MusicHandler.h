@@ -1,5 +1,6 @@
-// The launch room's sitar loop: while the sitar stands in its place (the first child of this
-// object), the sitar clip loops on the sound service's owl loop; it stops once the place empties.
+// The launch room's sitar loop: while an object named "Sitar" is the first thing on its place (the
+// first child of this object), the sitar clip loops on the sound service's owl loop; it stops once
+// the place empties.
 #pragma once
 
 #include "engine/core/Behaviour.h"

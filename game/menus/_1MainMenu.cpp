@@ -4,6 +4,7 @@
 #include "engine/data/Fields.h"
 #include "game/core/GameManager.h"
 #include "game/core/SoundManager.h"
+#include "game/menus/Loading.h"
 #include "game/menus/MenuClick.h"
 #include "game/menus/StorePage.h"
 
@@ -77,8 +78,7 @@ eng::Routine _1MainMenu::play() {
     co_await eng::wait(1);
     GameManager::Instance().ForUI = false;
     tweens().killAll();
-    // The loading route to build index 1.
-    engine().scenes().loadScene(1);
+    Loading::LoadingScene(1);
 }
 
 void _1MainMenu::PolicyBtnPress() {

@@ -8,8 +8,9 @@
 #include "engine/physics/BoxCollider.h"
 #include "engine/render/Camera.h"
 #include "engine/render/SpriteRenderer.h"
-#include "game/core/GameManager.h"
 #include "game/core/SoundManager.h"
+#include "game/menus/RatePrompt.h"
+#include "game/menus/SceneChanges.h"
 #include "game/minigames/MiniGameSupport.h"
 
 namespace game {
@@ -91,7 +92,7 @@ void CardsMatch::onStart() {
     }
     dealt_ = true;
     startRoutine(BoxShow());
-    if (!rules_.ratePromptAtOk) callRatePrompt(engine(), id());
+    if (!rules_.ratePromptAtOk) askForRating(*this);
 }
 
 void CardsMatch::Shuffle(std::vector<const eng::Sprite*>& list) {
@@ -112,27 +113,18 @@ void CardsMatch::OkBtn() {
     playSharedEffect(&SoundManager::NormalButtonSound);
     Target->setActive(false);
     GameComplete = FinalResult = GameStart = true;
-    if (rules_.ratePromptAtOk) callRatePrompt(engine(), id());
+    if (rules_.ratePromptAtOk) askForRating(*this);
 }
 
+// Both twins' rows of the scene-change table carry the rule set's scenes, sound and delays.
 void CardsMatch::ReplayBtn() {
-    playSharedEffect(&SoundManager::NormalButtonSound);
-    engine().scenes().loadScene(rules_.replayScene);
+    startSceneChange(*this, typeName() + ".ReplayBtn", SceneTarget::named(rules_.replayScene));
 }
 
 void CardsMatch::BackBtn() {
-    playSharedEffect(&SoundManager::NormalButtonSound);
-    engine().setTimeScale(1);
-    GameManager::Instance().ForUI = false;
     for (const auto& button : AllButtons)
         if (button) button->interactable = false;
-    startRoutine(wait1());
-}
-
-eng::Routine CardsMatch::wait1() {
-    log().write("Inner");
-    co_await eng::wait(0.5);
-    loadThroughLoadingMenu(engine(), rules_.backScene);
+    startSceneChange(*this, typeName() + ".BackBtn", SceneTarget::named(rules_.backScene));
 }
 
 void CardsMatch::onUpdate() {

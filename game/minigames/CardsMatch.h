@@ -94,7 +94,6 @@ class CardsMatch : public eng::Behaviour {
     eng::Routine BoxShow();
     eng::Routine ChekIfThePuzzleMatch();
     eng::Routine FinalPopupDelay(const eng::Sprite* finalText, double Time);
-    eng::Routine wait1();
 
     CardGameRules rules_;
     bool dealt_ = false;  // the deal found its cards and pictures; the game may start

@@ -7,6 +7,8 @@
 #include "engine/render/SpriteRenderer.h"
 #include "game/core/GameManager.h"
 #include "game/core/SoundManager.h"
+#include "game/menus/RatePrompt.h"
+#include "game/menus/SceneChanges.h"
 #include "game/minigames/Drag.h"
 #include "game/minigames/MiniGAme3.h"
 #include "game/minigames/MiniGameSupport.h"
@@ -97,22 +99,13 @@ void DotGame::OkBtn() {
 }
 
 void DotGame::ReplayBtn() {
-    playSharedEffect(&SoundManager::NormalButtonSound);
-    engine().scenes().loadScene("DotsMiniGame4");
+    startSceneChange(*this, "DotGame.ReplayBtn");
 }
 
 void DotGame::BackBtn() {
-    playSharedEffect(&SoundManager::NormalButtonSound);
-    engine().setTimeScale(1);
-    GameManager::Instance().ForUI = false;
     for (const auto& button : AllButtons)
         if (button) button->interactable = false;
-    startRoutine(ButtonPressDelay("LaunchScene"));
-}
-
-eng::Routine DotGame::ButtonPressDelay(std::string SceneName) {
-    co_await eng::wait(0.4);
-    loadThroughLoadingMenu(engine(), SceneName);
+    startSceneChange(*this, "DotGame.BackBtn");
 }
 
 void DotGame::DotsOnOnebyOne() {
@@ -136,7 +129,7 @@ void DotGame::FinalShapeMethod() {
     if (auto* picture = chosen.getComponent<eng::SpriteRenderer>()) picture->color = {1, 1, 1, 1};
     startRoutine(FinalPopupDelay(Congratulations, 1.5));
     playSharedEffect(&SoundManager::winSound);
-    callRatePrompt(engine(), id());
+    askForRating(*this);
     // The particles belong to the scene's shadow-puzzle behaviour; without one the win goes on.
     if (MiniGAme3* effects = MiniGAme3::instance.get(); effects && effects->WiningPArticle)
         effects->WiningPArticle->play();

@@ -68,7 +68,6 @@ class DotGame : public eng::Behaviour {
   private:
     eng::Routine BoxShow();
     eng::Routine FinalPopupDelay(const eng::Sprite* finalText, double Time);
-    eng::Routine ButtonPressDelay(std::string SceneName);
 
     bool started_ = false;  // a shape with dots was found
 };

@@ -3,6 +3,8 @@
 #include "engine/Engine.h"
 #include "engine/data/Fields.h"
 #include "game/core/SoundManager.h"
+#include "game/menus/RatePrompt.h"
+#include "game/menus/SceneChanges.h"
 #include "game/minigames/MiniGameSupport.h"
 
 namespace game {
@@ -21,7 +23,7 @@ void DressUpScript::declareFields(eng::FieldVisitor& f) {
 }
 
 void DressUpScript::onStart() {
-    callRatePrompt(engine(), id());
+    askForRating(*this);
 }
 
 bool DressUpScript::step(const std::vector<eng::Ref<eng::GameObject>>& items, int& counter,
@@ -85,36 +87,15 @@ void DressUpScript::NewLeft() {
 }
 
 void DressUpScript::KitchenFunction() {
-    playSharedEffect(&SoundManager::NormalButtonSound);
-    startRoutine(wait1());
+    startSceneChange(*this, "DressUpScript.KitchenFunction");
 }
 
 void DressUpScript::MiniGame3Function1() {
-    playSharedEffect(&SoundManager::NormalButtonSound);
-    startRoutine(wait3());
+    startSceneChange(*this, "DressUpScript.MiniGame3Function1");
 }
 
 void DressUpScript::MiniGame3Function2() {
-    playSharedEffect(&SoundManager::NormalButtonSound);
-    startRoutine(wait2());
-}
-
-eng::Routine DressUpScript::wait1() {
-    log().write("Inner");
-    co_await eng::wait(0.5);
-    loadThroughLoadingMenu(engine(), "KItchenScene");
-}
-
-eng::Routine DressUpScript::wait3() {
-    log().write("Inner");
-    co_await eng::wait(0.5);
-    loadThroughLoadingMenu(engine(), "MiniGameScene3.1");
-}
-
-eng::Routine DressUpScript::wait2() {
-    log().write("Inner");
-    co_await eng::wait(0.5);
-    loadThroughLoadingMenu(engine(), "MiniGameScene3.2");
+    startSceneChange(*this, "DressUpScript.MiniGame3Function2");
 }
 
 }  // namespace game

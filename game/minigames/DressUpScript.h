@@ -46,10 +46,6 @@ class DressUpScript : public eng::Behaviour {
     // Moves `counter` one step within `items`; false when it is already at that end.
     static bool step(const std::vector<eng::Ref<eng::GameObject>>& items, int& counter, int by);
     void showCurrent();
-
-    eng::Routine wait1();
-    eng::Routine wait3();
-    eng::Routine wait2();
 };
 
 }  // namespace game

@@ -2,9 +2,8 @@
 
 #include "engine/Engine.h"
 #include "engine/data/Fields.h"
-#include "game/core/SoundManager.h"
+#include "game/menus/SceneChanges.h"
 #include "game/minigames/MiniGameDrag3.h"
-#include "game/minigames/MiniGameSupport.h"
 
 namespace game {
 
@@ -23,25 +22,11 @@ void MiniGAme3::onStart() {
 }
 
 void MiniGAme3::BedRoomFunction() {
-    playSharedEffect(&SoundManager::NormalButtonSound);
-    startRoutine(wait1());
+    startSceneChange(*this, "MiniGAme3.BedRoomFunction");
 }
 
 void MiniGAme3::LucnhFunction() {
-    playSharedEffect(&SoundManager::NormalButtonSound);
-    startRoutine(wait2());
-}
-
-eng::Routine MiniGAme3::wait1() {
-    log().write("Inner");
-    co_await eng::wait(0.5);
-    loadThroughLoadingMenu(engine(), "MakeUpRoomScene");
-}
-
-eng::Routine MiniGAme3::wait2() {
-    log().write("Inner");
-    co_await eng::wait(0.5);
-    loadThroughLoadingMenu(engine(), "MakeUpRoomScene");
+    startSceneChange(*this, "MiniGAme3.LucnhFunction");
 }
 
 }  // namespace game

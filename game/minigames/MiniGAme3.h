@@ -27,10 +27,6 @@ class MiniGAme3 : public eng::Behaviour {
 
   protected:
     void onStart() override;
-
-  private:
-    eng::Routine wait1();
-    eng::Routine wait2();
 };
 
 }  // namespace game

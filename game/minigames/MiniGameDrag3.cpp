@@ -8,6 +8,7 @@
 #include "engine/render/SpriteRenderer.h"
 #include "game/core/GameManager.h"
 #include "game/core/SoundManager.h"
+#include "game/menus/RatePrompt.h"
 #include "game/minigames/MiniGAme3.h"
 #include "game/minigames/MiniGameSupport.h"
 
@@ -98,7 +99,7 @@ void MiniGameDrag3::onTriggerEnter(eng::Collider& other) {
     if (count == kPieces) {
         MiniGAme3& board = *MiniGAme3::instance;
         board.BackBtn->setActive(true);
-        callRatePrompt(engine(), id());
+        askForRating(*this);
         log().write("CheckBtn");
         board.WiningPArticle->play();
         playSharedEffect(&SoundManager::winSound);

@@ -1,12 +1,9 @@
-// What every mini-game asks of the rest of the game: a shared sound of the scene's sound
-// service, a buzz when the player has vibration on, the rate prompt, and leaving through the
-// loading scene.
+// What every mini-game asks of the rest of the game besides its scene changes
+// (game/menus/SceneChanges.h) and the rate prompt (game/menus/RatePrompt.h): a shared sound of
+// the scene's sound service, and a buzz when the player has vibration on.
 #pragma once
 
-#include <string>
-
 #include "engine/assets/Assets.h"
-#include "engine/core/Ids.h"
 
 namespace eng {
 class Engine;
@@ -22,11 +19,5 @@ void playSharedEffect(const eng::AudioClip* SoundManager::*clip);
 
 // Vibrates the device when the persisted "Vibration" preference is 1.
 void vibrateIfAllowed(eng::Engine& engine);
-
-// Counts one custom event for the rate prompt, then shows it, on behalf of `owner`.
-void callRatePrompt(eng::Engine& engine, eng::ComponentId owner);
-
-// Stores `target` as the loading scene's next scene and loads "LoadingMenu".
-void loadThroughLoadingMenu(eng::Engine& engine, const std::string& target);
 
 }  // namespace game

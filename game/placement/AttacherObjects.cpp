@@ -5,6 +5,7 @@
 #include "engine/render/LineRenderer.h"
 #include "engine/scene/Templates.h"
 #include "game/placement/ItemMover.h"
+#include "game/placement/PlacementConstants.h"
 #include "game/placement/PlacingObjectData.h"
 #include "game/props/ThreadRenderer.h"
 
@@ -95,7 +96,7 @@ void AttacherObjects::InteractedWith() {
             transform().setLocalScale(originalScale);
             ChangeMySortingOrderAccordingToPlace(area->getSortingOrderToPlace(), "Default");
             enableOwnAreaColliders();
-            tweens().moveTo(transform(), point.position(), 0.25).onComplete([] {
+            tweens().moveTo(transform(), point.position(), kPlaceTime).onComplete([] {
                 ItemMover::stop = false;
             });
             return;
@@ -111,7 +112,7 @@ void AttacherObjects::ResetAttacherObject() {
     transform().setLocalRotation(originalRotation);
     // The dragger switched off the areas this object carries; they work again once it is home.
     enableOwnAreaColliders();
-    tweens().localMoveTo(transform(), initialPosition, 0.25);
+    tweens().localMoveTo(transform(), initialPosition, kGlideHomeTime);
     ItemMover::stop = false;
 }
 

@@ -9,15 +9,10 @@
 #include "game/core/SoundManager.h"
 #include "game/placement/Interactable.h"
 #include "game/placement/ItemMover.h"
+#include "game/placement/PlacementConstants.h"
 #include "game/placement/PlacingObjectData.h"
 
 namespace game {
-
-namespace {
-constexpr float kDropRadius = 0.1f;
-constexpr double kPlaceTime = 0.25;
-constexpr double kFallTime = 0.5;
-}  // namespace
 
 PlacingObjectData* Interactable::enabledAreaOn(const eng::GameObject& object) {
     for (PlacingObjectData* area : object.getComponents<PlacingObjectData>())

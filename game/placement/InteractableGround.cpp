@@ -12,14 +12,9 @@
 #include "game/core/MainScript.h"
 #include "game/placement/Interactable.h"
 #include "game/placement/ItemMover.h"
+#include "game/placement/PlacementConstants.h"
 
 namespace game {
-
-namespace {
-constexpr float kGroundRadius = 0.1f;
-constexpr float kGroundReach = 100;  // ground this far away or farther is never fallen onto
-constexpr double kFallTime = 0.5;
-}  // namespace
 
 void Interactable::ChangeMySortingOrderAccordingToGround(int l,
                                                          const std::string& sortingOrderLayer) {
@@ -90,7 +85,7 @@ void Interactable::DetectNearestGround(bool onGround) {
     const eng::Vec3 here = transform().position();
     if (onGround) {
         log().write("over Ground");
-        for (eng::Collider* c : physics.overlapCircle(here.xy(), kGroundRadius))
+        for (eng::Collider* c : physics.overlapCircle(here.xy(), kDropRadius))
             if (c->gameObject().compareTag("Ground")) {
                 ChangeMySortingOrderAccordingToWorld();
                 ItemMover::stop = false;

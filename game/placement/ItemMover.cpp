@@ -10,10 +10,12 @@
 #include "game/characters/CharacterManager.h"
 #include "game/characters/ClothAttacherObjects.h"
 #include "game/core/CameraController.h"
+#include "game/core/GameConstants.h"
 #include "game/core/GameManager.h"
 #include "game/core/MainScript.h"
 #include "game/core/SoundManager.h"
 #include "game/placement/Interactable.h"
+#include "game/placement/PlacementConstants.h"
 #include "game/placement/PlacingObjectData.h"
 
 namespace game {
@@ -62,8 +64,8 @@ void ItemMover::OnTouchBegin(eng::Vec3 mosPos) {
     location.z = 0;
     if (stop) return;
 
-    auto hits =
-        engine().physics().overlapCircle(location.xy(), 0.1f, interactableLayer.bits(engine()));
+    auto hits = engine().physics().overlapCircle(location.xy(), kPressRadius,
+                                                 interactableLayer.bits(engine()));
     Interactable* chosen = nullptr;
     int best = -100;
     for (eng::Collider* c : hits) {
@@ -152,7 +154,7 @@ void ItemMover::OnTouchEnded() {
 }
 
 eng::Routine ItemMover::x() {
-    co_await eng::wait(0.05);
+    co_await eng::wait(kReleaseDelay);
     if (eng::GameObject* item = selectedItem.get()) {
         auto* dropped = item->getComponent<Interactable>();
         selectedItem.reset();

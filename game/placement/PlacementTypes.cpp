@@ -11,6 +11,7 @@
 #include "game/placement/ItemMover.h"
 #include "game/placement/ObjectGenerator.h"
 #include "game/placement/PlacingObjectData.h"
+#include "game/placement/PlacingObjectDataEventHandler.h"
 
 namespace game {
 

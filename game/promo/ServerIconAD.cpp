@@ -34,6 +34,14 @@ std::vector<std::shared_ptr<ServerIconAD::Shared>>& ServerIconAD::fetchedFeeds()
 
 eng::Ref<ServerIconAD> ServerIconAD::serverAdInstance{"ServerIconAD.serverAdInstance"};
 
+ServerIconAD* ServerIconAD::live() {
+    eng::Engine* e = eng::Engine::current();
+    if (!e) return nullptr;
+    // Checked by type: the id may be left from an engine that is gone.
+    auto* feed = dynamic_cast<ServerIconAD*>(e->component(serverAdInstance.id()));
+    return feed && !feed->isDestroying() ? feed : nullptr;
+}
+
 void ServerIconAD::forgetFetchedFeeds() {
     fetchedFeeds().clear();
 }
@@ -48,8 +56,7 @@ void ServerIconAD::declareFields(eng::FieldVisitor& f) {
 }
 
 void ServerIconAD::onCreate() {
-    if (ServerIconAD* live = serverAdInstance.get();
-        live && live != this && !live->isDestroying()) {
+    if (ServerIconAD* feed = live(); feed && feed != this) {
         engine().destroy(gameObject());
         return;
     }

@@ -46,6 +46,8 @@ class ServerIconAD : public eng::Behaviour {
     std::vector<eng::Ref<eng::GameObject>> iconsPlacements;
     std::vector<eng::Ref<eng::GameObject>> attachedObjects;
     static eng::Ref<ServerIconAD> serverAdInstance;
+    // serverAdInstance when it is a feed of the running engine that is not being destroyed.
+    static ServerIconAD* live();
     float lastEscape = 0;  // not used by the feed
 
     void EnableMenuIconAd();

@@ -33,7 +33,7 @@ eng::Routine TSIconAds::check() {
 
 eng::Routine TSIconAds::match() {
     co_await eng::wait(0.5);
-    ServerIconAD* feed = ServerIconAD::serverAdInstance.get();
+    ServerIconAD* feed = ServerIconAD::live();
     if (showingAd || !feed || !feed->adsFetched) co_return;
     const std::vector<IconAd>& ads = feed->fetchedAds;
     for (size_t i = 0; i < ads.size(); ++i) {
@@ -45,7 +45,7 @@ eng::Routine TSIconAds::match() {
 }
 
 void TSIconAds::ShowAdIcon() {
-    ServerIconAD* feed = ServerIconAD::serverAdInstance.get();
+    ServerIconAD* feed = ServerIconAD::live();
     if (showingAd || !feed || tempIndex < 0 ||
         tempIndex >= static_cast<int>(feed->fetchedAds.size()))
         return;

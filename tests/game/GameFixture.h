@@ -10,6 +10,7 @@
 #include "engine/Engine.h"
 #include "engine/render/Camera.h"
 #include "engine/render/SpriteRenderer.h"
+#include "game/ProcessWideState.h"
 #include "game/core/CameraController.h"
 #include "game/core/GameManager.h"
 #include "game/core/MainScript.h"
@@ -21,14 +22,8 @@ namespace gametest {
 
 constexpr double kStep = 1.0 / 60;
 
-inline void resetProcessWideState() {
-    game::GameManager& gm = game::GameManager::Instance();
-    gm.ForUI = gm.ForMiniGame = false;
-    game::CameraController::stop = false;
-    game::ItemMover::stop = false;
-    game::ItemMover::selectedItem.reset();
-    game::TouchController::IsStop = false;
-}
+// Every test starts from the process-wide state of a fresh program.
+using game::resetProcessWideState;
 
 class GameFixture : public ::testing::Test {
   protected:

@@ -291,3 +291,45 @@ TEST(Tween, CallbacksOfADestroyedOwnerDoNotRunButTheTweenGoesOn) {
 }
 
 }  // namespace
+
+// A behaviour that tweens its own object when asked; the asking is done by another one.
+class Glider : public eng::Behaviour {
+  public:
+    explicit Glider(Lines& out) : out_(out) {}
+    void glide() {
+        tweens().moveTo(transform(), {2, 0, 0}, 0.1).onComplete([this] {
+            out_.push_back("arrived");
+        });
+    }
+
+  private:
+    Lines& out_;
+};
+class Asker : public eng::Behaviour {
+  public:
+    explicit Asker(Glider& g) : glider_(g) {}
+
+  protected:
+    void onStart() override { glider_->glide(); }
+
+  private:
+    eng::Ref<Glider> glider_;
+};
+
+// The hazard: a callback taken to belong to whichever behaviour was running when the tween
+// was made is lost when that caller goes, though the tween is the glider's own.
+TEST(Tween, CallbacksBelongToTheBehaviourWhoseTweensMadeThemNotToTheCaller) {
+    Scene s;
+    auto& glider = s.e.createObject("Glider").addComponent<Glider>(s.out);
+    auto& asker = s.e.createObject("Asker").addComponent<Asker>(glider);
+    s.run(2);
+    s.e.destroy(asker.gameObject());
+    s.run(10);
+    EXPECT_EQ(s.out, (Lines{"arrived"}));
+    EXPECT_EQ(glider.transform().position().x, 2.0f);
+
+    // Engine-owned tweens run their callbacks whoever is running when they are made.
+    s.tw.moveTo(glider.transform(), {3, 0, 0}, 0.05).onComplete(s.note("engine's"));
+    s.run(5);
+    EXPECT_EQ(s.out.back().rfind("engine's", 0), 0u);
+}

@@ -390,18 +390,31 @@ TEST(DesktopPretend, RatePromptAnswersNotNowOnTheNextPollAndReleasesTheLock) {
     EXPECT_EQ(events, (std::vector<std::string>{"lock", "unlock", "not now"}));
 }
 
-TEST(DesktopPretend, AdvertsAndVibrationLogWhatTheyWouldDo) {
+TEST(DesktopPretend, AdvertRequestsAreRecordedAndLoggedOnceAndVibrationOnce) {
     eng::Engine engine{eng::EngineConfig::quiet()};
-    auto& services = engine.setPlatform(std::make_unique<DesktopServices>(engine.log()));
+    auto& services = static_cast<DesktopServices&>(
+        engine.setPlatform(std::make_unique<DesktopServices>(engine.log())));
     services.initialiseAdverts("app-7");
     services.showBanner();
-    services.vibrate();
+    services.showInterstitial();
     services.loadAppOpenAdvert();
+    services.hideBanner();
+    services.vibrate();
+    services.vibrate();
     engine.step(1.0 / 60);
-    EXPECT_TRUE(engine.log().contains("would initialise adverts for app \"app-7\""));
-    EXPECT_TRUE(engine.log().contains("would show the banner advert"));
-    EXPECT_TRUE(engine.log().contains("would vibrate"));
+    EXPECT_EQ(services.advertRequests(),
+              (std::vector<std::string>{"initialiseAdverts(app-7)", "showBanner",
+                                        "showInterstitial", "loadAppOpenAdvert", "hideBanner"}));
+    size_t advertLines = 0, vibrationLines = 0;
+    for (const std::string& l : engine.log().lines()) {
+        advertLines += l == "Desktop: no advert network on this platform";
+        vibrationLines += l.find("vibration does nothing") != std::string::npos;
+    }
+    EXPECT_EQ(advertLines, 1u);
+    EXPECT_EQ(vibrationLines, 1u);
     EXPECT_FALSE(services.appOpenAdvertLoaded());
+    services.countRateEvent("rate_prompt");
+    EXPECT_EQ(services.rateEvents(), 1);
     services.quit();
     EXPECT_TRUE(services.quitRequested());
 }

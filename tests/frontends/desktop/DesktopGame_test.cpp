@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <fstream>
 #include <map>
 
 #include "frontends/desktop/DesktopFixture.h"
@@ -43,6 +44,24 @@ TEST(GameCommandLine, ReadsEveryOptionAndRejectsMistakes) {
         EXPECT_FALSE(parseGameCommandLine(static_cast<int>(b.args.size()), b.args.data(), error));
         EXPECT_NE(error.find(b.says), std::string::npos) << error;
     }
+
+    // --help wins over anything else on the line, even what would be an error.
+    const char* help[] = {"game", "--size", "640", "--help"};
+    o = parseGameCommandLine(std::size(help), help, error);
+    ASSERT_TRUE(o) << error;
+    EXPECT_TRUE(o->help);
+}
+
+TEST(DesktopGame, AScriptWithAGameSimOnlyStepFailsToOpenNamingItsLine) {
+    const std::string script = ::testing::TempDir() + "/desktop-world-step.txt";
+    std::ofstream(script) << "tap 10 10\ndestroy Teddy\n";
+    GameOptions o = testing::headlessOptions();
+    o.inputScript = script;
+    DesktopGame game(o);
+    EXPECT_FALSE(game.open());
+    EXPECT_NE(game.error().find("desktop-world-step.txt:2: \"destroy\" is a game-sim step"),
+              std::string::npos)
+        << game.error();
 }
 
 // Sets an environment variable for one scope.

@@ -77,7 +77,7 @@ TEST_F(SimulationTest, BadSceneOrScriptStopsWithAClearMessage) {
     std::ofstream(script) << "click NoSuchButton\n";
     r = front::sim::runSimulation(o);
     EXPECT_EQ(r.exitCode, 1);
-    EXPECT_NE(r.error.find(":1: no button"), std::string::npos) << r.error;
+    EXPECT_NE(r.error.find(":1: click: no button"), std::string::npos) << r.error;
 }
 
 TEST_F(SimulationTest, ClickStepPressesTheNamedButton) {
@@ -120,6 +120,12 @@ TEST(SimulationCommandLine, RejectsBadArguments) {
     EXPECT_EQ(cl->options.seed, 7u);
     EXPECT_EQ(*cl->options.seconds, 2.5);
     EXPECT_EQ(cl->dumpFile, "d.json");
+
+    // --help wins over anything else on the line, even what would be an error.
+    const char* help[] = {"game-sim", "--scene", "--help"};
+    cl = front::sim::parseCommandLine(3, help, error);
+    ASSERT_TRUE(cl) << error;
+    EXPECT_TRUE(cl->help);
 }
 
 }  // namespace

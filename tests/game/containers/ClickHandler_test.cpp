@@ -17,7 +17,7 @@ class FridgeTest : public gametest::ContainerFixture {
         top.transform().setParent(&shelves.transform(), true);
         bottom.transform().setParent(&shelves.transform(), true);
         engine.beginBatch();
-        auto& d = solid(name, {0, 0, 0}, 5).addComponent<ClickHandler>();
+        auto& d = solid(name, {0, 0, 0}, 20).addComponent<ClickHandler>();
         d.parentObject = shelves;
         d.fridgeCollider = *fridge.getComponent<eng::BoxCollider>();
         engine.endBatch();
@@ -55,6 +55,23 @@ TEST_F(FridgeTest, EachDoorTapReshapesTheFridgeAndFreesOrLocksTheFirstPointItems
         EXPECT_FALSE(onPoint(top, 0).isAllowToDrag);
         d.gameObject().setActive(false);
     }
+}
+
+// Presses reach the door before the dragger hears of the touch.
+TEST_F(FridgeTest, ThePressThatOpensADoorTakesNothingOutWithIt) {
+    onPoint(top, 0).isAllowToDrag = false;
+    ClickHandler& d = fridgeDoor("UpperDoor");
+    d.transform().setPosition(at(onPoint(top, 0)));
+    d.fridgeCollider = *d.gameObject().getComponent<eng::BoxCollider>();  // its own, as in a scene
+    frame();
+    downAt(at(onPoint(top, 0)) + eng::Vec3{0, 0.5f, 0});
+    EXPECT_TRUE(d.isOpen());
+    EXPECT_FALSE(game::ItemMover::selectedItem);
+    up();
+    EXPECT_FALSE(game::ItemMover::stop);
+    frame();
+    downAt(at(onPoint(top, 0)) + eng::Vec3{0, 0.5f, 0});
+    EXPECT_TRUE(game::ItemMover::selectedItem) << "the next press may take it";
 }
 
 TEST_F(FridgeTest, ADoorWithAnotherNameDoesNothing) {

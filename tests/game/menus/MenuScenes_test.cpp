@@ -56,15 +56,19 @@ TEST_P(MenuScenesTest, ScriptEndsInTheSceneAndPopupsItLeadsTo) {
 INSTANTIATE_TEST_SUITE_P(
     Scripts, MenuScenesTest,
     ::testing::Values(
-        // Play pressed twice on the title screen: one second later the first play room.
-        MenuRun{"MainMenu", "menus-title-play.txt", "Sandbox", {}, {}},
+        // Play pressed twice on the title screen: through the loading scene to the garden.
+        MenuRun{"MainMenu", "menus-title-play.txt", "OutDoorScene", {}, {}},
         // Exit question closed with "no", then the privacy notice up: the back key asked
         // nothing more.
         MenuRun{"MainMenu",
                 "menus-title-popups.txt",
                 "MainMenu",
-                {{"Canvas/ExitPopup", false}, {"Canvas/PrivacyPopup", true}},
-                {}}),
+                {{"Canvas/ExitPopup", false},
+                 {"Canvas/PrivacyPopup", true},
+                 // No feed address in the shipped settings: the icons' decorations stay off.
+                 {"Canvas/IconLeft/Frame", false},
+                 {"Canvas/IconRight/Frame", false}},
+                {"ServerIconAD: no feed address; no icons"}}),
     [](const ::testing::TestParamInfo<MenuRun>& info) {
         std::string name;
         for (const char* c = info.param.script; *c && *c != '.'; ++c)

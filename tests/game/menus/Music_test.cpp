@@ -26,9 +26,7 @@ TEST_F(SceneMusic, TheSitarLoopsOnceWhileTheSitarIsInItsPlaceInTheLaunchRoomOnly
         open(room);
         frame();
         engine.audio().clear();
-        eng::GameObject& place = object("SitarStand/Place");
-        place.setName("Sitar");
-        eng::GameObject& sitar = put("Instrument", place);
+        eng::GameObject& sitar = put("Sitar", object("SitarStand/Place"));
         frames(3);
         EXPECT_EQ(engine.audio().playedCount("sfx/sitar"), launch ? 1u : 0u);
         EXPECT_EQ(owlLoop() != nullptr, launch);

@@ -4,6 +4,7 @@
 
 #include "MenuSceneFixture.h"
 #include "game/core/GameManager.h"
+#include "game/menus/Loading.h"
 
 namespace {
 
@@ -15,6 +16,11 @@ class TitleScreenTest : public gametest::MenuSceneFixture {
 
 TEST_F(TitleScreenTest, PlaySlidesInBreathesAndGoesToBuildIndexOneOnceAfterASecond) {
     eng::Transform& play = object("Canvas/PlayButton").transform();
+    gm.SelectedLevel = 3;
+    frame();
+    EXPECT_EQ(gm.SelectedLevel, 0);
+    EXPECT_FALSE(device().multiTouch());
+    EXPECT_EQ(device().sleepTimeout(), eng::SleepTimeout::Never);
     seconds(1.05);
     EXPECT_NEAR(play.localPosition().x, 26, 1e-3);
     EXPECT_NEAR(play.localPosition().y, -240, 1e-3);
@@ -36,8 +42,12 @@ TEST_F(TitleScreenTest, PlaySlidesInBreathesAndGoesToBuildIndexOneOnceAfterASeco
     EXPECT_EQ(engine.audio().playedCount("menus/letsplay"), 1u);
     EXPECT_EQ(engine.scenes().activeSceneName(), "MainMenu");
     seconds(0.55);
-    EXPECT_EQ(engine.scenes().activeSceneIndex(), 1);
+    // Through the loading scene to build index 1.
+    EXPECT_EQ(engine.scenes().activeSceneName(), "Loading");
+    EXPECT_EQ(game::Loading::SceneToLoad, 1);
     EXPECT_FALSE(gm.ForUI);
+    seconds(5.1);
+    EXPECT_EQ(engine.scenes().activeSceneIndex(), 1);
 }
 
 TEST_F(TitleScreenTest, BackKeyAsksOnReleaseOnlyWhileNothingElseIsUp) {

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "MiniGameFixture.h"
+#include "game/menus/LoadingMenuScene.h"
 #include "game/minigames/CupCakeCardsMAtch.h"
 
 namespace {
@@ -328,10 +329,11 @@ TEST_F(CardsMatchTest, BackRestoresTheGameAndLeavesThroughTheLoadingScene) {
     EXPECT_FALSE(back.interactable);
     EXPECT_EQ(logged("Inner"), 1u);
     EXPECT_EQ(played("button"), 1u);
+    game::LoadingMenuScene::sceneName.clear();
     seconds(0.45);
-    EXPECT_FALSE(loggedContaining("LoadingMenu"));
+    EXPECT_EQ(game::LoadingMenuScene::sceneName, "");
     seconds(0.1);
-    EXPECT_TRUE(loggedContaining("LoadingMenu"));
+    EXPECT_EQ(game::LoadingMenuScene::sceneName, "OutDoorScene");
 }
 
 }  // namespace

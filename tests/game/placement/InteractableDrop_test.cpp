@@ -1,6 +1,7 @@
 // The base drop: a listed placing area under or below the let-go object, its nearest free
 // point, ground under or below, and the way back to the start when there is nothing.
 #include "PlacementFixture.h"
+#include "game/placement/ObjectGenerator.h"
 
 namespace {
 
@@ -305,5 +306,41 @@ TEST_F(DropTest, TheAreasADraggedObjectCarriesAreOffWhileItMovesAndOnAgainOnEver
         settle();
     }
 }
+
+// The behaviour that starts a drop (the dragger's release routine, a generator's press) may go
+// before the object arrives; the move is the object's own, so its end still comes.
+class DropStarterTest : public DropTest, public ::testing::WithParamInterface<const char*> {};
+
+TEST_P(DropStarterTest, ADropStartedByABehaviourThatIsThenDestroyedStillRaisesPlacedAndFrees) {
+    const std::string starter = GetParam();
+    auto& table = area("Table", {3, 0, 0}, {4, 1}, {{0, 0.5f, 0}});
+    listen(table);
+    auto& cup = itemFor("Cup", {-4, 0, 0}, 2, {&table});
+    eng::GameObject* goner = &mover.gameObject();
+    if (starter == "generator") {
+        eng::GameObject& box = solid("CupBox", {-6, -2, 0}, 1);
+        engine.beginBatch();
+        auto& g = box.addComponent<game::ObjectGenerator>();
+        g.arrayOfObjectsHolding.emplace_back(&cup.gameObject());
+        g.instantiationPoint = engine.createObject("Spout").transform();
+        g.instantiationPoint->setPosition({3.2f, 0, 0});
+        engine.endBatch();
+        goner = &box;
+        frame();
+        downAt(box.transform().position());
+    } else {
+        frame();
+        drop(cup, {3.2f, 0, 0});
+    }
+    ASSERT_EQ(cup.transform().parent(), &point(table, 0).transform());
+    ASSERT_TRUE(ItemMover::stop);
+    engine.destroy(*goner);
+    frames(kPlaceFrames + 1);
+    EXPECT_NEAR(at(cup).x, 3, 1e-4);
+    ASSERT_EQ(placed.size(), 1u) << "the placed event never came";
+    EXPECT_FALSE(ItemMover::stop) << "the drag lock stayed on";
+}
+
+INSTANTIATE_TEST_SUITE_P(Starters, DropStarterTest, ::testing::Values("release", "generator"));
 
 }  // namespace

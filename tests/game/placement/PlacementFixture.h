@@ -11,6 +11,7 @@
 
 #include "DragFixture.h"
 #include "engine/anim/Animator.h"
+#include "engine/anim/AnimatorController.h"
 #include "engine/audio/AudioMixer.h"
 #include "game/core/SoundManager.h"
 #include "game/placement/PlacingObjectData.h"
@@ -45,6 +46,27 @@ class PlacementFixture : public DragFixture {
         c->name = name;
         c->length = 0.5f;
         return &engine.assets().add(std::move(c));
+    }
+
+    // A clip of one second.
+    const eng::AnimationClip& animation(const char* name, bool loop = true) {
+        auto c = std::make_unique<eng::AnimationClip>();
+        c->name = name;
+        c->length = 1;
+        c->loop = loop;
+        return engine.assets().add(std::move(c));
+    }
+    // An animator whose states are named after their clips; the first is the default.
+    eng::Animator& animator(eng::GameObject& o, std::vector<const char*> states) {
+        auto c = std::make_unique<eng::AnimatorController>();
+        c->name = o.name();
+        for (const char* s : states) c->states.push_back({s, &animation(s)});
+        const eng::AnimatorController& controller = engine.assets().add(std::move(c));
+        engine.beginBatch();
+        auto& a = o.addComponent<eng::Animator>();
+        a.controller = &controller;
+        engine.endBatch();
+        return a;
     }
 
     // A floor whose line is at y, `width` wide, its box reaching `depth` below the line.

@@ -1,5 +1,5 @@
-// Placing areas: the placing order that follows a reference, points taken from the children,
-// the owner's animation latch, and the instrument handler.
+// Placing areas: the placing order that follows a reference, points taken from the children
+// and the owner's animation latch.
 #include "game/placement/PlacingObjectData.h"
 
 #include "PlacementFixture.h"
@@ -9,31 +9,9 @@ namespace {
 using game::Interactable;
 using game::ItemMover;
 using game::PlacingObjectData;
-using game::PlacingObjectDataEventHandler;
 using gametest::kPlaceFrames;
 
-class AreaTest : public gametest::PlacementFixture {
-  protected:
-    const eng::AnimationClip& animation(const char* name, bool loop = true) {
-        auto c = std::make_unique<eng::AnimationClip>();
-        c->name = name;
-        c->length = 1;
-        c->loop = loop;
-        return engine.assets().add(std::move(c));
-    }
-    // An animator whose states are named after their clips; the first is the default.
-    eng::Animator& animator(eng::GameObject& o, std::vector<const char*> states) {
-        auto c = std::make_unique<eng::AnimatorController>();
-        c->name = o.name();
-        for (const char* s : states) c->states.push_back({s, &animation(s)});
-        const eng::AnimatorController& controller = engine.assets().add(std::move(c));
-        engine.beginBatch();
-        auto& a = o.addComponent<eng::Animator>();
-        a.controller = &controller;
-        engine.endBatch();
-        return a;
-    }
-};
+using AreaTest = gametest::PlacementFixture;
 
 TEST_F(AreaTest, PlacingOrderFollowsTheReferenceUnlessManual) {
     auto& table = area("Table", {0, 0, 0}, {4, 1}, {{0, 0, 0}});
@@ -111,34 +89,6 @@ TEST_F(AreaTest, AnOwnerFoundOccupiedWhenEnabledIsNotSentBackWhenThatFirstOccupa
     frames(3);
     EXPECT_EQ(logged("Calling From Placing Area"), 0u);
     EXPECT_EQ(swing.currentStateName(), "Swinging");
-}
-
-TEST_F(AreaTest, TheInstrumentHandlerPlaysOnlyForTheExactNamesAndIdlesOnceAfter) {
-    eng::GameObject& kid = engine.createObject("Kid");
-    eng::Animator& a = animator(kid, {"Ideal Position", "PlayGuitar", "PlayBaja"});
-    engine.beginBatch();
-    eng::GameObject& stage = engine.createObject("Stage");
-    eng::GameObject& spot = engine.createObject("Spot", &stage.transform());
-    stage.addComponent<PlacingObjectDataEventHandler>().character = kid;
-    engine.endBatch();
-    frames(2);
-
-    struct Case {
-        const char* instrument;
-        const char* state;
-    } cases[] = {{"Guitar", "PlayGuitar"}, {"Baja", "PlayBaja"}, {"Guitar (1)", "Ideal Position"}};
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.instrument);
-        eng::GameObject& held = engine.createObject(c.instrument, &spot.transform());
-        frames(30);
-        EXPECT_EQ(a.currentStateName(), c.state);
-        EXPECT_GT(a.normalizedTime(), 0.4f) << "asked every frame, but not restarted";
-        held.transform().setParent(nullptr);
-        frame();
-        EXPECT_EQ(a.currentStateName(), "Ideal Position");
-        engine.destroy(held);
-        frames(2);
-    }
 }
 
 }  // namespace

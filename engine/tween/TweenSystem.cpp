@@ -1,8 +1,9 @@
-#include "engine/tween/Tween.h"
+#include "engine/tween/TweenSystem.h"
 
 #include <algorithm>
 
 #include "engine/Engine.h"
+#include "engine/tween/OwnedTweens.h"
 #include "engine/tween/TweenProperties.h"
 
 namespace eng {
@@ -57,50 +58,14 @@ class ShakeScaleTween final : public TweenBase {
 };
 }  // namespace
 
-TweenBase* TweenHandle::get() const {
-    return system_ ? system_->find(id_) : nullptr;
-}
-
-TweenHandle& TweenHandle::setDelay(double seconds) {
-    if (auto* t = get()) t->delay = seconds;
-    return *this;
-}
-TweenHandle& TweenHandle::setEase(Ease ease) {
-    if (auto* t = get()) t->ease = ease;
-    return *this;
-}
-TweenHandle& TweenHandle::setLoops(int count, LoopType type) {
-    if (auto* t = get()) {
-        t->loops = count;
-        t->loopType = type;
-    }
-    return *this;
-}
-TweenHandle& TweenHandle::onStart(std::function<void()> fn) {
-    if (auto* t = get()) t->onStart = std::move(fn);
-    return *this;
-}
-TweenHandle& TweenHandle::onComplete(std::function<void()> fn) {
-    if (auto* t = get()) t->onComplete = std::move(fn);
-    return *this;
-}
-void TweenHandle::kill(bool complete) {
-    if (auto* t = get()) {
-        if (complete)
-            system_->complete(*t);
-        else
-            t->finished = true;
-    }
-}
-bool TweenHandle::isActive() const {
-    return get() != nullptr;
+OwnedTweens TweenSystem::ownedBy(ComponentId owner) {
+    return {*this, owner};
 }
 
 TweenHandle TweenSystem::add(std::unique_ptr<TweenBase> t, uint32_t serial, double duration) {
     t->id = ++nextId_;
     t->targetSerial = serial;
     t->duration = duration;
-    t->owner = engine_.currentHolder();
     t->madeInFrame = engine_.time().frameCount;
     uint64_t id = t->id;
     tweens_.push_back(std::move(t));
@@ -131,6 +96,10 @@ TweenHandle TweenSystem::shakeScale(Transform& t, double duration, Vec3 strength
         std::make_unique<ShakeScaleTween>(t.gameObject(), strength, vibrato, randomness, fadeOut);
     TweenHandle h = add(std::move(tw), serialOf(t), duration);
     return h.setEase(Ease::Linear);
+}
+
+void TweenSystem::setOwner(uint64_t id, ComponentId owner) {
+    if (TweenBase* t = find(id)) t->owner = owner;
 }
 
 TweenBase* TweenSystem::find(uint64_t id) const {

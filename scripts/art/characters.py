@@ -1,0 +1,521 @@
+"""Drawings and sounds of the characters: five children built from parts (body, head, eyes,
+hands, dresses, shoes, lips), the garments they swap, their seats (chairs, a sofa, a bed, a
+swing, a bench), the garment rail and shelf, the character bar and its button, and each
+child's voice (espeak-ng at a pitch of its own).
+
+Run as a script (python3 scripts/art/characters.py) it also writes the characters' scene
+pieces of the four play rooms, so the five children are defined once, here.
+"""
+
+import json
+import sys
+from pathlib import Path
+
+sys.path.insert(0, str(Path(__file__).resolve().parent.parent))
+import prepare_assets as pa  # noqa: E402
+
+OUTLINE = "#5a3a2a"
+
+
+def part(w, h, body):
+    return pa.svg_doc(w, h, body)
+
+
+# --- Children ----------------------------------------------------------------------------------
+
+
+def draw_kid_body(w, h, r):
+    """Legs, a vest and arms hanging at the sides; the hands, dress and shoes are parts of
+    their own drawn over it."""
+    skin, shirt = r["skin"], r.get("shirt", "#ffffff")
+    leg = w * 0.16
+    return part(w, h, (
+        f'<rect x="{w * 0.3}" y="{h * 0.5}" width="{leg}" height="{h * 0.5}" rx="{leg / 2}" fill="{skin}" stroke="{OUTLINE}" stroke-width="2"/>'
+        f'<rect x="{w * 0.54}" y="{h * 0.5}" width="{leg}" height="{h * 0.5}" rx="{leg / 2}" fill="{skin}" stroke="{OUTLINE}" stroke-width="2"/>'
+        f'<rect x="{w * 0.06}" y="{h * 0.1}" width="{w * 0.16}" height="{h * 0.42}" rx="{w * 0.08}" fill="{skin}" stroke="{OUTLINE}" stroke-width="2"/>'
+        f'<rect x="{w * 0.78}" y="{h * 0.1}" width="{w * 0.16}" height="{h * 0.42}" rx="{w * 0.08}" fill="{skin}" stroke="{OUTLINE}" stroke-width="2"/>'
+        f'<rect x="{w * 0.42}" y="0" width="{w * 0.16}" height="{h * 0.12}" fill="{skin}"/>'
+        f'<path d="M{w * 0.2} {h * 0.1} Q{w * 0.5} {h * 0.02} {w * 0.8} {h * 0.1} L{w * 0.76} {h * 0.6} H{w * 0.24} Z" '
+        f'fill="{shirt}" stroke="{OUTLINE}" stroke-width="2"/>'))
+
+
+HAIR = {
+    "curly": lambda w, h, c: "".join(
+        f'<circle cx="{w * x:.1f}" cy="{h * y:.1f}" r="{w * 0.13:.1f}" fill="{c}"/>'
+        for x, y in ((0.2, 0.35), (0.3, 0.18), (0.5, 0.12), (0.7, 0.18), (0.8, 0.35), (0.15, 0.55), (0.85, 0.55))),
+    "short": lambda w, h, c: (
+        f'<path d="M{w * 0.14} {h * 0.55} Q{w * 0.12} {h * 0.1} {w * 0.5} {h * 0.1} Q{w * 0.88} {h * 0.1} {w * 0.86} {h * 0.55} '
+        f'Q{w * 0.7} {h * 0.28} {w * 0.5} {h * 0.3} Q{w * 0.3} {h * 0.28} {w * 0.14} {h * 0.55} Z" fill="{c}"/>'),
+    "pigtails": lambda w, h, c: (
+        f'<circle cx="{w * 0.1}" cy="{h * 0.5}" r="{w * 0.12}" fill="{c}"/>'
+        f'<circle cx="{w * 0.9}" cy="{h * 0.5}" r="{w * 0.12}" fill="{c}"/>'
+        f'<path d="M{w * 0.16} {h * 0.5} Q{w * 0.16} {h * 0.1} {w * 0.5} {h * 0.12} Q{w * 0.84} {h * 0.1} {w * 0.84} {h * 0.5} '
+        f'Q{w * 0.5} {h * 0.22} {w * 0.16} {h * 0.5} Z" fill="{c}"/>'
+        f'<circle cx="{w * 0.18}" cy="{h * 0.42}" r="{w * 0.04}" fill="#ff5c8a"/><circle cx="{w * 0.82}" cy="{h * 0.42}" r="{w * 0.04}" fill="#ff5c8a"/>'),
+    "bob": lambda w, h, c: (
+        f'<path d="M{w * 0.1} {h * 0.72} Q{w * 0.06} {h * 0.08} {w * 0.5} {h * 0.1} Q{w * 0.94} {h * 0.08} {w * 0.9} {h * 0.72} '
+        f'H{w * 0.8} Q{w * 0.78} {h * 0.32} {w * 0.5} {h * 0.3} Q{w * 0.22} {h * 0.32} {w * 0.2} {h * 0.72} Z" fill="{c}"/>'),
+    "spiky": lambda w, h, c: (
+        f'<path d="M{w * 0.15} {h * 0.5} L{w * 0.18} {h * 0.2} L{w * 0.3} {h * 0.28} L{w * 0.38} {h * 0.06} L{w * 0.5} {h * 0.22} '
+        f'L{w * 0.62} {h * 0.06} L{w * 0.7} {h * 0.28} L{w * 0.82} {h * 0.2} L{w * 0.85} {h * 0.5} Q{w * 0.5} {h * 0.26} {w * 0.15} {h * 0.5} Z" fill="{c}"/>'),
+}
+
+
+def draw_kid_head(w, h, r):
+    """A round face with closed eyes drawn on it (the eyes part covers them when open), rosy
+    cheeks, a nose and a smile, and the child's hair."""
+    skin, hair, style = r["skin"], r["hair"], r["style"]
+    cx, cy, rad = w / 2, h * 0.55, w * 0.36
+    back = ""
+    if style in ("bob", "curly"):
+        back = f'<ellipse cx="{cx}" cy="{h * 0.55}" rx="{w * 0.42}" ry="{h * 0.36}" fill="{hair}"/>'
+    face = (f'<circle cx="{w * 0.15}" cy="{cy}" r="{w * 0.07}" fill="{skin}" stroke="{OUTLINE}" stroke-width="2"/>'
+            f'<circle cx="{w * 0.85}" cy="{cy}" r="{w * 0.07}" fill="{skin}" stroke="{OUTLINE}" stroke-width="2"/>'
+            f'<circle cx="{cx}" cy="{cy}" r="{rad}" fill="{skin}" stroke="{OUTLINE}" stroke-width="2.5"/>'
+            f'<path d="M{w * 0.32} {h * 0.52} q{w * 0.06} {h * 0.05} {w * 0.12} 0" fill="none" stroke="{OUTLINE}" stroke-width="2.5"/>'
+            f'<path d="M{w * 0.56} {h * 0.52} q{w * 0.06} {h * 0.05} {w * 0.12} 0" fill="none" stroke="{OUTLINE}" stroke-width="2.5"/>'
+            f'<circle cx="{w * 0.3}" cy="{h * 0.66}" r="{w * 0.06}" fill="#ff8fa3" opacity="0.55"/>'
+            f'<circle cx="{w * 0.7}" cy="{h * 0.66}" r="{w * 0.06}" fill="#ff8fa3" opacity="0.55"/>'
+            f'<circle cx="{cx}" cy="{h * 0.62}" r="{w * 0.025}" fill="{OUTLINE}" opacity="0.5"/>'
+            f'<path d="M{w * 0.4} {h * 0.72} Q{cx} {h * 0.8} {w * 0.6} {h * 0.72}" fill="none" stroke="#c0392b" stroke-width="3" stroke-linecap="round"/>')
+    return part(w, h, back + face + HAIR[style](w, h, hair))
+
+
+def draw_kid_eyes(w, h, r):
+    eye = ""
+    for x in (0.22, 0.78):
+        eye += (f'<ellipse cx="{w * x}" cy="{h / 2}" rx="{w * 0.12}" ry="{h * 0.42}" fill="#2b1d16"/>'
+                f'<circle cx="{w * (x + 0.04)}" cy="{h * 0.32}" r="{h * 0.14}" fill="#ffffff"/>')
+    return part(w, h, eye)
+
+
+def draw_kid_hand(w, h, r):
+    return part(w, h, f'<circle cx="{w / 2}" cy="{h / 2}" r="{min(w, h) / 2 - 2}" fill="{r["skin"]}" stroke="{OUTLINE}" stroke-width="2"/>')
+
+
+def pattern(kind, color, w, h):
+    if kind == "dots":
+        return "".join(f'<circle cx="{w * x:.1f}" cy="{h * y:.1f}" r="{min(w, h) * 0.05:.1f}" fill="#ffffff" opacity="0.85"/>'
+                       for x, y in ((0.35, 0.3), (0.6, 0.45), (0.4, 0.65), (0.7, 0.75), (0.3, 0.85), (0.55, 0.2)))
+    if kind == "stripes":
+        return "".join(f'<rect x="0" y="{h * y:.1f}" width="{w}" height="{h * 0.06:.1f}" fill="#ffffff" opacity="0.7"/>'
+                       for y in (0.3, 0.5, 0.7, 0.88))
+    if kind == "flowers":
+        return "".join(f'<g fill="#ffe066"><circle cx="{w * x:.1f}" cy="{h * y:.1f}" r="{min(w, h) * 0.06:.1f}"/></g>'
+                       f'<circle cx="{w * x:.1f}" cy="{h * y:.1f}" r="{min(w, h) * 0.025:.1f}" fill="#ff6b6b"/>'
+                       for x, y in ((0.35, 0.45), (0.65, 0.6), (0.45, 0.8)))
+    return ""
+
+
+def draw_kid_dress(w, h, r):
+    """A dress worn or held up: straps, a bodice and a wide skirt."""
+    color = r["color"]
+    clip = f'dress{abs(hash(color)) % 1000}'
+    shape = (f'M{w * 0.3} 0 H{w * 0.42} L{w * 0.44} {h * 0.12} H{w * 0.56} L{w * 0.58} 0 H{w * 0.7} L{w * 0.72} {h * 0.38} '
+             f'L{w * 0.97} {h * 0.97} H{w * 0.03} L{w * 0.28} {h * 0.38} Z')
+    defs = f'<clipPath id="{clip}"><path d="{shape}"/></clipPath>'
+    return pa.svg_doc(w, h, (
+        f'<path d="{shape}" fill="{color}" stroke="{OUTLINE}" stroke-width="2"/>'
+        f'<g clip-path="url(#{clip})">{pattern(r.get("pattern"), color, w, h)}</g>'
+        f'<rect x="{w * 0.27}" y="{h * 0.34}" width="{w * 0.46}" height="{h * 0.07}" fill="#ffffff" opacity="0.8"/>'), defs)
+
+
+def draw_dress_folded(w, h, r):
+    color = r["color"]
+    return part(w, h, (
+        f'<rect x="2" y="{h * 0.2}" width="{w - 4}" height="{h * 0.78}" rx="{h * 0.12}" fill="{color}" stroke="{OUTLINE}" stroke-width="2"/>'
+        f'<g>{pattern(r.get("pattern"), color, w, h)}</g>'
+        f'<path d="M{w * 0.1} {h * 0.55} H{w * 0.9}" stroke="#000000" stroke-opacity="0.2" stroke-width="3"/>'
+        f'<rect x="{w * 0.1}" y="{h * 0.2}" width="{w * 0.8}" height="{h * 0.12}" fill="#ffffff" opacity="0.7"/>'))
+
+
+def shoe(x, y, w, h, color, flip=False):
+    sx = -1 if flip else 1
+    return (f'<g transform="translate({x:.1f} {y:.1f}) scale({sx} 1)">'
+            f'<path d="M{-w / 2:.1f} {h * 0.9:.1f} V{h * 0.35:.1f} Q{-w / 2:.1f} 0 {-w * 0.1:.1f} 0 Q{w * 0.1:.1f} {h * 0.35:.1f} {w * 0.5:.1f} {h * 0.5:.1f} '
+            f'V{h * 0.9:.1f} Z" fill="{color}" stroke="{OUTLINE}" stroke-width="2"/>'
+            f'<rect x="{-w / 2:.1f}" y="{h * 0.8:.1f}" width="{w:.1f}" height="{h * 0.2:.1f}" rx="{h * 0.08:.1f}" fill="#ffffff"/></g>')
+
+
+def draw_kid_shoes(w, h, r):
+    """A pair of shoes, spaced as worn (under the legs) or side by side when `together`."""
+    color = r["color"]
+    sw = w * (0.42 if r.get("together") else 0.3)
+    if r.get("together"):
+        return part(w, h, shoe(w * 0.27, 0, sw, h, color, True) + shoe(w * 0.73, 0, sw, h, color))
+    return part(w, h, shoe(w * 0.37, 0, sw, h, color, True) + shoe(w * 0.63, 0, sw, h, color))
+
+
+def draw_kid_lips(w, h, r):
+    return part(w, h, (
+        f'<path d="M2 {h * 0.45} Q{w * 0.25} 0 {w / 2} {h * 0.3} Q{w * 0.75} 0 {w - 2} {h * 0.45} Q{w / 2} {h * 1.1} 2 {h * 0.45} Z" '
+        f'fill="#ffffff" stroke="{OUTLINE}" stroke-width="1.5"/>'
+        f'<path d="M4 {h * 0.47} Q{w / 2} {h * 0.62} {w - 4} {h * 0.47}" fill="none" stroke="{OUTLINE}" stroke-width="1.2"/>'))
+
+
+# --- Seats, rail and bar -----------------------------------------------------------------------
+
+
+def draw_kid_chair(w, h, r):
+    color = r.get("color", "#e76f51")
+    seat = h * 0.55
+    return part(w, h, (
+        f'<rect x="{w * 0.12}" y="0" width="{w * 0.12}" height="{h}" rx="5" fill="#9c6433"/>'
+        f'<rect x="{w * 0.12}" y="{h * 0.04}" width="{w * 0.2}" height="{seat - h * 0.04}" rx="8" fill="{color}"/>'
+        f'<rect x="{w * 0.78}" y="{seat}" width="{w * 0.1}" height="{h - seat}" rx="4" fill="#9c6433"/>'
+        f'<rect x="{w * 0.46}" y="{seat}" width="{w * 0.09}" height="{h - seat}" rx="4" fill="#8a5629"/>'
+        f'<rect x="{w * 0.06}" y="{seat - h * 0.04}" width="{w * 0.88}" height="{h * 0.1}" rx="8" fill="{color}" stroke="{OUTLINE}" stroke-width="2"/>'))
+
+
+def draw_kid_sofa(w, h, r):
+    color = r.get("color", "#6a994e")
+    return part(w, h, (
+        f'<rect x="{w * 0.04}" y="{h * 0.05}" width="{w * 0.92}" height="{h * 0.6}" rx="{h * 0.15}" fill="{color}" stroke="{OUTLINE}" stroke-width="3"/>'
+        f'<rect x="0" y="{h * 0.35}" width="{w * 0.12}" height="{h * 0.5}" rx="{w * 0.05}" fill="{color}" stroke="{OUTLINE}" stroke-width="3"/>'
+        f'<rect x="{w * 0.88}" y="{h * 0.35}" width="{w * 0.12}" height="{h * 0.5}" rx="{w * 0.05}" fill="{color}" stroke="{OUTLINE}" stroke-width="3"/>'
+        f'<rect x="{w * 0.11}" y="{h * 0.5}" width="{w * 0.39}" height="{h * 0.2}" rx="{h * 0.06}" fill="#ffffff" opacity="0.35"/>'
+        f'<rect x="{w * 0.5}" y="{h * 0.5}" width="{w * 0.39}" height="{h * 0.2}" rx="{h * 0.06}" fill="#ffffff" opacity="0.25"/>'
+        f'<rect x="{w * 0.08}" y="{h * 0.7}" width="{w * 0.84}" height="{h * 0.16}" fill="{color}" stroke="{OUTLINE}" stroke-width="3"/>'
+        f'<rect x="{w * 0.1}" y="{h * 0.86}" width="{w * 0.06}" height="{h * 0.14}" fill="#5a3a2a"/>'
+        f'<rect x="{w * 0.84}" y="{h * 0.86}" width="{w * 0.06}" height="{h * 0.14}" fill="#5a3a2a"/>'))
+
+
+def draw_kid_bed(w, h, r):
+    return part(w, h, (
+        f'<rect x="0" y="0" width="{w * 0.08}" height="{h}" rx="8" fill="#b5838d"/>'
+        f'<rect x="{w * 0.92}" y="{h * 0.35}" width="{w * 0.08}" height="{h * 0.65}" rx="8" fill="#b5838d"/>'
+        f'<rect x="{w * 0.05}" y="{h * 0.5}" width="{w * 0.9}" height="{h * 0.3}" rx="10" fill="#ffffff" stroke="{OUTLINE}" stroke-width="2"/>'
+        f'<rect x="{w * 0.09}" y="{h * 0.36}" width="{w * 0.24}" height="{h * 0.18}" rx="12" fill="#fff3c4" stroke="{OUTLINE}" stroke-width="2"/>'
+        f'<rect x="{w * 0.36}" y="{h * 0.46}" width="{w * 0.58}" height="{h * 0.36}" rx="12" fill="#ffafcc" stroke="{OUTLINE}" stroke-width="2"/>'
+        f'<rect x="{w * 0.05}" y="{h * 0.8}" width="{w * 0.9}" height="{h * 0.12}" fill="#9c6433"/>'))
+
+
+def draw_garden_swing(w, h, r):
+    """A swing frame with two ropes and a seat (the seat is a part of its own)."""
+    return part(w, h, (
+        f'<path d="M{w * 0.04} {h} L{w * 0.16} 0 M{w * 0.28} {h} L{w * 0.16} 0" stroke="#8a5629" stroke-width="{w * 0.05}" stroke-linecap="round"/>'
+        f'<path d="M{w * 0.96} {h} L{w * 0.84} 0 M{w * 0.72} {h} L{w * 0.84} 0" stroke="#8a5629" stroke-width="{w * 0.05}" stroke-linecap="round"/>'
+        f'<rect x="{w * 0.1}" y="0" width="{w * 0.8}" height="{h * 0.05}" rx="6" fill="#9c6433"/>'))
+
+
+def draw_swing_seat(w, h, r):
+    return part(w, h, (
+        f'<line x1="{w * 0.1}" y1="0" x2="{w * 0.1}" y2="{h * 0.85}" stroke="#c9a26b" stroke-width="4"/>'
+        f'<line x1="{w * 0.9}" y1="0" x2="{w * 0.9}" y2="{h * 0.85}" stroke="#c9a26b" stroke-width="4"/>'
+        f'<rect x="0" y="{h * 0.85}" width="{w}" height="{h * 0.15}" rx="6" fill="#e76f51" stroke="{OUTLINE}" stroke-width="2"/>'))
+
+
+def draw_garden_bench(w, h, r):
+    return part(w, h, (
+        f'<rect x="{w * 0.04}" y="0" width="{w * 0.92}" height="{h * 0.16}" rx="6" fill="#2a9d8f"/>'
+        f'<rect x="{w * 0.04}" y="{h * 0.2}" width="{w * 0.92}" height="{h * 0.16}" rx="6" fill="#2a9d8f"/>'
+        f'<rect x="0" y="{h * 0.5}" width="{w}" height="{h * 0.14}" rx="6" fill="#2a9d8f" stroke="{OUTLINE}" stroke-width="2"/>'
+        f'<rect x="{w * 0.1}" y="{h * 0.64}" width="{w * 0.06}" height="{h * 0.36}" fill="#264653"/>'
+        f'<rect x="{w * 0.84}" y="{h * 0.64}" width="{w * 0.06}" height="{h * 0.36}" fill="#264653"/>'))
+
+
+def draw_clothes_rail(w, h, r):
+    return part(w, h, (
+        f'<rect x="{w * 0.05}" y="0" width="{w * 0.04}" height="{h * 0.94}" fill="#90a4ae"/>'
+        f'<rect x="{w * 0.91}" y="0" width="{w * 0.04}" height="{h * 0.94}" fill="#90a4ae"/>'
+        f'<rect x="{w * 0.03}" y="0" width="{w * 0.94}" height="{h * 0.04}" rx="4" fill="#b0bec5"/>'
+        f'<rect x="0" y="{h * 0.94}" width="{w * 0.16}" height="{h * 0.06}" rx="4" fill="#607d8b"/>'
+        f'<rect x="{w * 0.84}" y="{h * 0.94}" width="{w * 0.16}" height="{h * 0.06}" rx="4" fill="#607d8b"/>'))
+
+
+def draw_hanger(w, h, r):
+    return part(w, h, (
+        f'<path d="M{w / 2} {h * 0.1} q{w * 0.08} {-h * 0.12} {w * 0.08} {h * 0.06} L{w * 0.95} {h * 0.9} H{w * 0.05} L{w / 2} {h * 0.3}" '
+        f'fill="none" stroke="#6d4c41" stroke-width="3"/>'))
+
+
+def draw_clothes_shelf(w, h, r):
+    return part(w, h, (
+        f'<rect x="0" y="0" width="{w}" height="{h}" rx="8" fill="#f4e1d2" stroke="{OUTLINE}" stroke-width="3"/>'
+        f'<rect x="{w * 0.05}" y="{h * 0.12}" width="{w * 0.9}" height="{h * 0.76}" rx="6" fill="#e8c9b0"/>'
+        f'<rect x="0" y="{h * 0.88}" width="{w}" height="{h * 0.12}" fill="#c98b55"/>'))
+
+
+def draw_character_bar(w, h, r):
+    """The strip the children stand on: a wooden stage with a rounded top."""
+    return part(w, h, (
+        f'<rect x="0" y="0" width="{w}" height="{h}" rx="{h * 0.18}" fill="#ffd6a5" stroke="#e29578" stroke-width="6"/>'
+        f'<rect x="6" y="{h * 0.74}" width="{w - 12}" height="{h * 0.2}" rx="{h * 0.08}" fill="#e9b384"/>'
+        + "".join(f'<circle cx="{x}" cy="{h * 0.12}" r="{h * 0.035}" fill="#ffffff" opacity="0.8"/>'
+                  for x in range(40, w, 120))))
+
+
+DRAWINGS = {
+    "kid-body": draw_kid_body,
+    "kid-head": draw_kid_head,
+    "kid-eyes": draw_kid_eyes,
+    "kid-hand": draw_kid_hand,
+    "kid-dress": draw_kid_dress,
+    "dress-folded": draw_dress_folded,
+    "kid-shoes": draw_kid_shoes,
+    "kid-lips": draw_kid_lips,
+    "kid-chair": draw_kid_chair,
+    "kid-sofa": draw_kid_sofa,
+    "kid-bed": draw_kid_bed,
+    "garden-swing": draw_garden_swing,
+    "swing-seat": draw_swing_seat,
+    "garden-bench": draw_garden_bench,
+    "clothes-rail": draw_clothes_rail,
+    "hanger": draw_hanger,
+    "clothes-shelf": draw_clothes_shelf,
+    "character-bar": draw_character_bar,
+}
+
+# --- The children ------------------------------------------------------------------------------
+
+# name, skin, hair, hair style, vest, voice (variant, pitch, speed, sox shift), three words
+KIDS = [
+    ("Mia", "#8d5524", "#1b1b1b", "curly", "#fff3b0", ("f3", 80, 150, 300), ("Hello!", "Yay!", "Wow!")),
+    ("Leo", "#f1c27d", "#d2691e", "spiky", "#cde7ff", ("m3", 55, 140, 500), ("Hi there!", "Yippee!", "Cool!")),
+    ("Ava", "#e0ac69", "#f2d16b", "pigtails", "#ffd6e8", ("f4", 95, 150, 250), ("Hi!", "Hooray!", "Ooh!")),
+    ("Sam", "#5c3a21", "#0f0f0f", "short", "#d8f3dc", ("m1", 45, 140, 450), ("Hey!", "Let's play!", "Fun!")),
+    ("Zoe", "#ffdbac", "#6b3e26", "bob", "#e9d5ff", ("f2", 70, 135, 350), ("Hello!", "Hee hee!", "Yummy!")),
+]
+
+DRESSES = [("#ff6b6b", "dots"), ("#4d96ff", "stripes"), ("#ffb703", "flowers")]
+SHOES = ["#e63946", "#3a86ff", "#8338ec"]
+
+
+def voice_file(kid, i):
+    return f"audio/characters/{kid.lower()}-{i}.wav"
+
+
+SOUNDS = {}
+for _name, _skin, _hair, _style, _shirt, (_v, _p, _s, _shift), _words in KIDS:
+    for _i, _word in enumerate(_words):
+        SOUNDS[voice_file(_name, _i)] = pa.voice(_word, _v, _p, _s, _shift)
+SOUNDS["audio/characters/bar-in.wav"] = pa.sox_synth(
+    "synth", "0.35", "sine", "300:900", "fade", "q", "0.02", "0.35", "0.15", "norm", "-5")
+SOUNDS["audio/characters/bar-out.wav"] = pa.sox_synth(
+    "synth", "0.35", "sine", "900:300", "fade", "q", "0.02", "0.35", "0.15", "norm", "-5")
+SOUNDS["audio/characters/dress.wav"] = pa.sox_synth(
+    "synth", "0.4", "pinknoise", "highpass", "1500", "tremolo", "18", "70", "fade", "q", "0.02", "0.4",
+    "0.2", "norm", "-8")
+SOUNDS["audio/characters/sit.wav"] = pa.sox_synth(
+    "synth", "0.3", "sine", "260:160", "synth", "0.3", "brownnoise", "mix", "lowpass", "1200", "fade", "q",
+    "0.005", "0.3", "0.22", "norm", "-4")
+
+SOUNDS["audio/characters/give.wav"] = pa.sox_synth(
+    "synth", "0.16", "sine", "500:1100", "fade", "q", "0.004", "0.16", "0.1", "norm", "-4")
+SOUNDS["audio/characters/tap.wav"] = pa.sox_synth(
+    "synth", "0.12", "triangle", "900:600", "fade", "q", "0.003", "0.12", "0.08", "norm", "-5")
+
+
+def draw_bar_button(w, h, r):
+    """The character bar's button: a round badge with a child's face on it."""
+    rad = min(w, h) * 0.22
+    head = draw_kid_head(int(w * 0.7), int(h * 0.7), {"skin": "#e0ac69", "hair": "#6b3e26", "style": "bob"})
+    inner = head[head.index("</defs>") + 7:head.rindex("</svg>")]
+    return pa.svg_doc(w, h, (
+        f'<rect x="4" y="8" width="{w - 8}" height="{h - 10}" rx="{rad}" fill="#000000" opacity="0.18"/>'
+        f'<rect x="4" y="2" width="{w - 8}" height="{h - 10}" rx="{rad}" fill="#ffb4a2" stroke="#ffffff" stroke-width="5"/>'
+        f'<g transform="translate({w * 0.15} {h * 0.1})">{inner}</g>'))
+
+
+DRAWINGS["bar-button"] = draw_bar_button
+
+
+# --- The scene pieces (written when run as a script) -------------------------------------------
+
+ROOMS = ["OutDoorScene", "LaunchScene", "KItchenScene", "MakeUpRoomScene"]
+STAND_POINTS = 7
+
+
+def sprite_renderer(sprite, order, rid=None, active=True):
+    c = {"type": "SpriteRenderer", "sprite": sprite, "sortingOrder": order}
+    if rid:
+        c["id"] = rid
+    return c
+
+
+def kid_object(k, name, seat_ids, makeup):
+    low = name.lower()
+    dress, shoes = k % 3, (k + 1) % 3
+
+    def outfit(kind, count, worn, sprite, y, order):
+        return [{"name": f"{kind}{i}", "id": f"{low}{kind}{i}", "position": [0, y], "active": i == worn,
+                 "components": [sprite_renderer(f"{sprite}{i}", order)]} for i in range(count)]
+
+    def hand(side, x):
+        point = f"{low}{side}Point"
+        return {"name": f"PlacingObjectFor{side}Hand", "id": f"{low}{side}Hand", "position": [x, 0.72],
+                "components": [
+                    sprite_renderer(f"characters/hand-{low}", 16),
+                    {"type": "BoxCollider", "size": [0.7, 0.7], "isTrigger": True},
+                    {"type": "PlacingObjectData", "isManualMode": True, "sortingOrderOfPlacingObject": 17,
+                     "arrayOfPoints": [f"#{point}"], "arrayOfObjectPlacedSounds": ["characters/give"]}],
+                "children": [{"name": "Point", "id": point, "position": [0, 0.1]}]}
+
+    head_children = [{"name": "Eyes", "id": f"{low}Eyes", "position": [0, 0.01],
+                      "components": [sprite_renderer("characters/eyes", 14)]}]
+    if makeup:
+        n = k + 1
+        head_children.append({
+            "name": f"LipsChangeCharacter{n}Obj", "position": [0, -0.2],
+            "components": [sprite_renderer("characters/lips", 15, rid=f"lips{n}"),
+                           {"type": "BoxCollider", "size": [0.4, 0.25], "enabled": False}]})
+    return {
+        "name": name, "id": low, "tag": "Character",
+        "components": [
+            {"type": "BoxCollider", "size": [0.9, 2.3], "offset": [0, 1.15]},
+            {"type": "CharacterManager", "AutoGetParts": True, "isInCharacterBar": True,
+             "CharacterVoices": [f"characters/{low}-{i}" for i in range(3)],
+             "arrayOfDress": [f"#{low}Dress{i}" for i in range(3)],
+             "arrayOfShoes": [f"#{low}Shoes{i}" for i in range(3)],
+             "arrayOfAreasToCollideWith": [f"#{s}" for s in seat_ids]}],
+        "children": [
+            {"name": "Body", "components": [sprite_renderer(f"characters/body-{low}", 10)]},
+            *outfit("Shoes", 3, shoes, "characters/shoes", 0, 11),
+            *outfit("Dress", 3, dress, "characters/dress", 0.42, 12),
+            {"name": "Head", "position": [0, 1.78],
+             "components": [sprite_renderer(f"characters/head-{low}", 13),
+                            {"type": "EyesOnOFF", "EYes": f"#{low}Eyes"}],
+             "children": head_children},
+            hand("Left", -0.52),
+            hand("Right", 0.52)]}
+
+
+def bar_objects(seat_ids, makeup):
+    stands = []
+    for i in range(STAND_POINTS):
+        stand = {"name": f"Stand{i}", "id": f"stand{i}", "position": [-7.2 + 2.4 * i, -1.0]}
+        if i < len(KIDS):
+            stand["children"] = [kid_object(i, KIDS[i][0], seat_ids, makeup)]
+        stands.append(stand)
+    bar = {"name": "CharacterBar", "id": "characterBar", "position": [0, -6.2, 10],
+           "components": [
+               {"type": "CameraChild"},
+               sprite_renderer("characters/bar", 0),
+               {"type": "CharacterBarController", "arrayOfStandingPoints": [f"#stand{i}" for i in range(STAND_POINTS)],
+                "CharacterScalingUpFactor": 0.7, "MakeScalingUpFactor_CharacterScale": True,
+                "characterPanelTransform": "#barButton", "ButtonYPositionWithHiddenPanel": 0,
+                "ButtonYPositionWithShowingPanel": 260}],
+           "children": stands}
+    canvas = {"name": "CharacterBarCanvas",
+              "components": [{"type": "Canvas", "referenceResolution": [1920, 1080], "sortingOrder": -1}],
+              "children": [{"name": "CharacterBarButton", "id": "barButton",
+                            "components": [
+                                {"type": "UiRect", "anchorMin": [0, 0], "anchorMax": [0, 0], "pivot": [0, 0],
+                                 "anchoredPosition": [30, 30], "sizeDelta": [150, 150]},
+                                {"type": "Image", "sprite": "characters/button"},
+                                {"type": "Button"}]}]}
+    return [bar, canvas]
+
+
+def seat(name, sid, at, sprite, seat_at, size, points, extra=None, order=-3, seat_sprite=None):
+    """A piece of furniture on the floor with a seat area (a trigger) and its points."""
+    ref = f"{sid}Sprite"
+    seat_components = [
+        {"type": "BoxCollider", "size": size, "isTrigger": True},
+        {"type": "PlacingObjectData", "objectForReference_SP": f"#{ref}",
+         "arrayOfPoints": [f"#{sid}P{i}" for i in range(len(points))],
+         "arrayOfObjectPlacedSounds": ["characters/sit"], **(extra or {})}]
+    if seat_sprite:
+        seat_components.insert(0, sprite_renderer(seat_sprite, order + 1))
+    return {"name": name, "position": [at, -4],
+            "components": [sprite_renderer(sprite, order, rid=ref)],
+            "children": [{"name": "Seat", "id": sid, "position": seat_at, "components": seat_components,
+                          "children": [{"name": f"SeatPoint{i}", "id": f"{sid}P{i}", "position": p}
+                                       for i, p in enumerate(points)]}]}
+
+
+def toy(name, sprite, at, kid_hands):
+    return {"name": name, "id": name.lower(), "position": at,
+            "components": [sprite_renderer(sprite, 5), {"type": "CircleCollider", "radius": 0.5},
+                           {"type": "Interactable", "tappingSound": "characters/tap", "isAlreadyOnGround": True,
+                            "arrayOfAreasToCollideWith": [f"#{h}" for h in kid_hands],
+                            "arrayOfObjectPlacedSounds": ["characters/give"]}]}
+
+
+def garment(name, tag, index, at, folded_areas=(), areas=(), child_of_area=False):
+    kind = "dress" if tag == "Dress" else "shoes"
+    folded = [f"characters/{kind}-folded{i}" for i in range(3)]
+    unfolded = [f"characters/{kind}{i}" if kind == "dress" else f"characters/shoes-loose{i}" for i in range(3)]
+    return {"name": name, "tag": tag, "position": at,
+            "components": [sprite_renderer(folded[index], 6), {"type": "BoxCollider"},
+                           {"type": "ClothAttacherObjects", "currentIndexHolding": index, "targetObjectTag": "Character",
+                            "arrayOfFoldedTextures": folded, "arrayofUnFoldedTexture": unfolded,
+                            "myFoldedArea": [f"#{a}" for a in folded_areas],
+                            "arrayOfAreasToCollideWith": [f"#{a}" for a in areas],
+                            "tappingSound": "characters/tap", "arrayOfObjectPlacedSounds": ["characters/dress"],
+                            "isAlreadyOnGround": not child_of_area, "ChildOfPAO": child_of_area}]}
+
+
+def room_piece(room):
+    hands = [f"{k[0].lower()}{side}Hand" for k in KIDS for side in ("Left", "Right")]
+    objects, seats = [], []
+    if room == "OutDoorScene":
+        objects.append(seat("Swing", "swingSeat", -23, "characters/swing", [0, 0.4], [1.4, 1.2], [[0, -0.3]],
+                            seat_sprite="characters/swing-seat"))
+        objects.append(seat("GardenBench", "benchSeat", -18.5, "characters/bench", [0, 0.75], [2.6, 1.2],
+                            [[-0.65, -0.3], [0.65, -0.3]]))
+        seats = ["swingSeat", "benchSeat"]
+        objects.append(toy("Ball", "characters/ball", [-16.8, -3.5], hands))
+        objects.append(garment("GardenDress", "Dress", 2, [-20.8, -4]))
+    elif room == "LaunchScene":
+        objects.append(seat("Sofa", "sofaSeat", -22.5, "characters/sofa", [0, 0.85], [3, 1.2],
+                            [[-0.8, -0.3], [0.8, -0.3]]))
+        objects.append(seat("MusicChair", "musicChairSeat", -18, "characters/chair-blue", [0, 1.0], [1.2, 1.2],
+                            [[0, -0.35]]))
+        seats = ["sofaSeat", "musicChairSeat"]
+        objects.append(toy("Yoyo", "characters/yoyo", [-16.6, -3.5], hands))
+        objects.append(garment("MusicShoes", "Shoes", 2, [-19.8, -4]))
+    elif room == "KItchenScene":
+        objects.append(seat("KitchenChair1", "kitchenChair1Seat", 20.8, "characters/chair-red", [0, 1.0], [1.2, 1.2],
+                            [[0, -0.35]]))
+        objects.append(seat("KitchenChair2", "kitchenChair2Seat", 23.0, "characters/chair-red", [0, 1.0], [1.2, 1.2],
+                            [[0, -0.35]]))
+        seats = ["kitchenChair1Seat", "kitchenChair2Seat"]
+        objects.append(toy("Apple", "characters/apple", [21.9, -3.5], hands))
+        objects.append(garment("KitchenDress", "Dress", 1, [20.5, -4]))
+    else:
+        objects.append(seat("Bed", "bedSeat", -23.5, "characters/bed", [0, 0.6], [3, 1.2], [[0.3, -0.05]],
+                            extra={"ResetHandItemsOnPlace": True}))
+        objects[-1]["children"][0]["children"][0]["components"] = [{"type": "CharacterCheckinChild"}]
+        seats = ["bedSeat"]
+        rail = {"name": "ClothesRail", "position": [-18, -4],
+                "components": [sprite_renderer("characters/rail", -4, rid="railSprite")],
+                "children": [{"name": "Bar", "id": "railBar", "position": [0, 2.1],
+                              "components": [{"type": "BoxCollider", "size": [3.4, 1.4], "offset": [0, -0.5], "isTrigger": True},
+                                             {"type": "PlacingObjectData", "objectForReference_SP": "#railSprite",
+                                              "arrayOfPoints": ["#hook0", "#hook1", "#hook2"],
+                                              "arrayOfObjectPlacedSounds": ["characters/dress"]}],
+                              "children": [{"name": f"Hook{i}", "id": f"hook{i}", "position": [x, -0.55],
+                                            "components": [{"type": "ForSettingClothesInCenter"}]}
+                                           for i, x in enumerate((-1.1, 0, 1.1))]}]}
+        shelf = {"name": "ClothesShelf", "id": "clothesShelf", "position": [-13, -4],
+                 "components": [sprite_renderer("characters/shelf", -4, rid="shelfSprite"),
+                                {"type": "BoxCollider", "size": [2, 0.9], "offset": [0, 0.45], "isTrigger": True},
+                                {"type": "PlacingObjectData", "objectForReference_SP": "#shelfSprite",
+                                 "arrayOfObjectPlacedSounds": ["characters/dress"]}]}
+        objects += [rail, shelf]
+        dresses = [garment(f"Dress{i}", "Dress", i, [0, 0], ["clothesShelf"], ["railBar", "clothesShelf"], True)
+                   for i in (1, 2)]
+        for d, hook in zip(dresses, ("hook0", "hook1")):
+            d["position"] = [0, -0.45]
+            d["components"][0]["sprite"] = f"characters/dress{d['components'][2]['currentIndexHolding']}"
+            rail["children"][0]["children"][int(hook[-1])]["children"] = [d]
+        shelf["children"] = [garment(f"Shoes{i}", "Shoes", i, [x, 0.75], ["clothesShelf"], ["railBar", "clothesShelf"], True)
+                             for i, x in ((0, -0.5), (2, 0.5))]
+        objects.append(toy("Doll", "characters/doll", [-11, -3.5], hands))
+    return {"objects": bar_objects(seats, room == "MakeUpRoomScene") + objects}
+
+
+def write_pieces():
+    root = Path(__file__).resolve().parent.parent.parent / "assets" / "scenes" / "pieces"
+    for room in ROOMS:
+        out = root / room / "characters.json"
+        out.parent.mkdir(parents=True, exist_ok=True)
+        text = json.dumps(room_piece(room), indent=1)
+        out.write_text(f"// The children, their bar and their seats in {room}; written by "
+                       f"scripts/art/characters.py (edit it there and run it).\n{text}\n")
+        print(f"characters: wrote {out.relative_to(root.parent.parent.parent)}")
+
+
+if __name__ == "__main__":
+    write_pieces()

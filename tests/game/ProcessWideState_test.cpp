@@ -1,0 +1,60 @@
+// The game's process-wide state: the snapshot shows each static, and the reset puts every one
+// back to its program-start value.
+#include "game/ProcessWideState.h"
+
+#include <functional>
+
+#include "GameFixture.h"
+
+namespace {
+
+using game::CameraController;
+using game::GameManager;
+using game::ItemMover;
+using game::TouchController;
+
+class ProcessWideStateTest : public gametest::GameFixture {};
+
+TEST_F(ProcessWideStateTest, TheSnapshotShowsEachStaticAndTheResetPutsItBack) {
+    eng::GameObject& cup = engine.createObject("Cup", &engine.createObject("Table").transform());
+    const nlohmann::json fresh = game::processWideStateJson();
+    EXPECT_TRUE(fresh["ItemMover.selectedItem"].is_null());
+    EXPECT_EQ(fresh["ItemMover.previousPosition"], nlohmann::json({0, 0, 0}));
+
+    struct Case {
+        const char* key;
+        std::function<void()> change;
+        nlohmann::json shown;
+    };
+    GameManager& gm = GameManager::Instance();
+    const Case cases[] = {
+        {"ItemMover.selectedItem", [&] { ItemMover::selectedItem = cup; }, "Table/Cup"},
+        {"ItemMover.stop", [] { ItemMover::stop = true; }, true},
+        {"ItemMover.previousPosition",
+         [] {
+             ItemMover::previousPosition = {1, 2, 0};
+         },
+         {1, 2, 0}},
+        {"CameraController.stop", [] { CameraController::stop = true; }, true},
+        {"TouchController.IsStop", [] { TouchController::IsStop = true; }, true},
+        {"CamerMovement", [&] { gm.CamerMovement = true; }, true},
+        {"Tapped", [&] { gm.Tapped = true; }, true},
+        {"ForUI", [&] { gm.ForUI = true; }, true},
+        {"HandlingInstrumentSounds", [&] { gm.HandlingInstrumentSounds = true; }, true},
+        {"ForMiniGame", [&] { gm.ForMiniGame = true; }, true},
+        {"ForLift", [&] { gm.ForLift = true; }, true},
+        {"SelectedLevel", [&] { gm.SelectedLevel = 3; }, 3},
+        {"addcount", [&] { gm.addcount = 7; }, 7},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.key);
+        c.change();
+        const nlohmann::json now = game::processWideStateJson();
+        const nlohmann::json& shown = now.contains(c.key) ? now[c.key] : now["GameManager"][c.key];
+        EXPECT_EQ(shown, c.shown);
+        game::resetProcessWideState();
+        EXPECT_EQ(game::processWideStateJson(), fresh);
+    }
+}
+
+}  // namespace

@@ -1,0 +1,61 @@
+// The settings popup played through the simulator in a real room: the dump shows each toggle's
+// knob and picture where the presses left them, the volumes they drive, and the panel shut.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "FlowFixture.h"
+#include "frontends/sim/Simulation.h"
+
+namespace {
+
+const nlohmann::json& objectAt(const nlohmann::json& dump, const std::string& path) {
+    for (const auto& o : dump["objects"])
+        if (o["path"] == path) return o;
+    static const nlohmann::json none;
+    ADD_FAILURE() << "no object " << path;
+    return none;
+}
+
+const nlohmann::json& fieldsOf(const nlohmann::json& object, const char* type) {
+    for (const auto& c : object["components"])
+        if (c["type"] == type) return c["fields"];
+    static const nlohmann::json none;
+    ADD_FAILURE() << "no " << type << " on " << object["path"];
+    return none;
+}
+
+class FlowScripts : public ::testing::Test {
+  protected:
+    FlowScripts() { gametest::resetFlowState(); }
+    ~FlowScripts() override { gametest::resetFlowState(); }
+};
+
+TEST_F(FlowScripts, TheSettingsTogglesLeaveKnobsPicturesAndVolumesAsPressed) {
+    front::sim::SimulationOptions o;
+    o.manifest = std::string(PLAY_ASSETS) + "/manifest.json";
+    o.scene = "MakeUpRoomScene";
+    o.inputScript = std::string(PLAY_ASSETS) + "/scripts/flow-settings.txt";
+    front::sim::SimulationResult r = front::sim::runSimulation(o);
+    ASSERT_EQ(r.exitCode, 0) << r.error;
+
+    struct Toggle {
+        const char* name;
+        bool on;
+    };
+    for (Toggle t : {Toggle{"Volume", false}, Toggle{"Music", false}, Toggle{"Vibration", true}}) {
+        SCOPED_TRACE(t.name);
+        const std::string path = std::string("Canvas/SettingsPanel/Panel/") + t.name;
+        EXPECT_EQ(fieldsOf(objectAt(r.dump, path), "Image")["sprite"],
+                  t.on ? "menus/toggle-on" : "menus/toggle-off");
+        EXPECT_EQ(objectAt(r.dump, path + "/Knob")["localPosition"][0].get<double>(),
+                  t.on ? 0 : -80);
+    }
+    EXPECT_EQ(fieldsOf(objectAt(r.dump, "BgSound"), "AudioSource")["volume"], 0);
+    EXPECT_EQ(fieldsOf(objectAt(r.dump, "Game/Effects"), "AudioSource")["volume"], 0);
+    EXPECT_EQ(fieldsOf(objectAt(r.dump, "Game/OtherLoop"), "AudioSource")["volume"], 1);
+    EXPECT_FALSE(objectAt(r.dump, "Canvas/SettingsPanel")["activeSelf"].get<bool>());
+    EXPECT_EQ(r.log, std::vector<std::string>{"False"});  // the open button's line, nothing else
+}
+
+}  // namespace

@@ -1,0 +1,48 @@
+// The two small behaviours that ask the platform for its prompts when their scene starts.
+#include <gtest/gtest.h>
+
+#include "GameFixture.h"
+#include "engine/platform/RecordingServices.h"
+#include "game/menus/CaliingRatePanel.h"
+#include "game/menus/OpenAppDemoScript.h"
+
+namespace {
+
+class MenuPromptsTest : public gametest::GameFixture {
+  protected:
+    eng::RecordingServices& device() {
+        return static_cast<eng::RecordingServices&>(engine.platform());
+    }
+    template <typename T>
+    T& make() {
+        engine.beginBatch();
+        T& t = engine.createObject("Menu").addComponent<T>();
+        engine.endBatch();
+        return t;
+    }
+};
+
+TEST_F(MenuPromptsTest, RatePanelCountsItsEventThenShowsThePrompt) {
+    make<game::CaliingRatePanel>();
+    frame();
+    EXPECT_EQ(device().lines(),
+              (std::vector<std::string>{"countRateEvent(rate_prompt)", "showRatePrompt()"}));
+    EXPECT_TRUE(device().ratePromptShown());
+    EXPECT_TRUE(game::GameManager::Instance().ForUI) << "the prompt holds the popup lock";
+}
+
+TEST_F(MenuPromptsTest, AppOpenAdvertIsLoadedAtStartAndShownOnlyWhenItLoaded) {
+    for (bool available : {true, false}) {
+        SCOPED_TRACE(available);
+        device().clearCalls();
+        device().setAppOpenAdvertAvailable(available);
+        auto& demo = make<game::OpenAppDemoScript>();
+        frames(2);
+        demo.ShowOpenAppAd();
+        EXPECT_EQ(device().count("loadAppOpenAdvert"), 1u);
+        EXPECT_EQ(device().count("showAppOpenAdvert"), available ? 1u : 0u);
+        engine.destroy(demo.gameObject());
+    }
+}
+
+}  // namespace
