@@ -8,7 +8,6 @@ namespace eng {
 void Log::write(std::string line) {
     ++written_;
     if (echo_) std::fprintf(stderr, "%s\n", line.c_str());
-    if (sink_) sink_(line);
     if (!sinks_.empty()) {
         auto sinks = sinks_;  // a sink may add or remove sinks
         for (auto& [token, sink] : sinks) sink(line);

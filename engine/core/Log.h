@@ -33,9 +33,6 @@ class Log {
     // Every line written since the log was made, kept or not.
     uint64_t written() const { return written_; }
 
-    // Also hands every line to `sink` as it is written (a tool's log file); null for none. One
-    // such sink at a time, beside those added with addSink.
-    void setSink(Sink sink) { sink_ = std::move(sink); }
     // Every later line goes to `sink` too, in order; returns its token for removeSink.
     uint64_t addSink(Sink sink);
     void removeSink(uint64_t token);
@@ -47,7 +44,6 @@ class Log {
     size_t capacity_ = kDefaultCapacity;
     uint64_t written_ = 0;
     bool echo_ = true;
-    Sink sink_;
     std::vector<std::pair<uint64_t, Sink>> sinks_;
     uint64_t nextSink_ = 1;
 };

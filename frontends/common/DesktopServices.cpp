@@ -124,7 +124,13 @@ void DesktopServices::vibrate() {
 }
 
 void DesktopServices::showRatePrompt(ComponentId owner, AnswerCallback onAnswer) {
+    if (config_.ratePromptsPerRun >= 0 && ratePromptsShown_ >= config_.ratePromptsPerRun &&
+        !ratePromptShown()) {
+        log().write("Desktop: rate prompt already asked this run; not shown again");
+        return;
+    }
     if (!beginRatePrompt(owner, std::move(onAnswer))) return;
+    ++ratePromptsShown_;
     if (config_.answerRatePromptsAutomatically) {
         log().write("Desktop: would show the rate prompt; answering \"not now\"");
         queueRateAnswer(RateAnswer::NotNow, 1);

@@ -39,6 +39,9 @@ struct DesktopServicesConfig {
     bool answerRatePromptsAutomatically = true;
     // Shows or hides the system pointer (SDL_ShowCursor in the desktop program); none: only kept.
     std::function<void(bool visible)> showPointer;
+    // How many prompts one run shows; later requests are declined (logged, no lock raised), as
+    // a store's own prompt paces itself. Negative: no limit.
+    int ratePromptsPerRun = 1;
 };
 
 class DesktopServices : public PlatformServices {
@@ -106,6 +109,7 @@ class DesktopServices : public PlatformServices {
     bool quit_ = false;
     std::vector<std::string> adverts_;
     int rateEvents_ = 0;
+    int ratePromptsShown_ = 0;
     bool vibrationLogged_ = false;
 };
 

@@ -2,13 +2,15 @@
 
 #include <cmath>
 
+#include "engine/core/TypeRegistry.h"
 #include "engine/data/AssetFiles.h"
 #include "engine/platform/RecordingServices.h"
 #include "engine/render/Camera.h"
 #include "engine/scene/SceneDumper.h"
 #include "engine/ui/Button.h"
 #include "frontends/common/PictureDecoder.h"
-#include "frontends/sim/ProcessWideState.h"
+#include "frontends/sim/ProcessWideFlags.h"
+#include "game/ProcessWideState.h"
 
 namespace front::sim {
 
@@ -47,7 +49,7 @@ nlohmann::json ScriptRunner::dump() {
     nlohmann::json out = eng::dumpScene(engine_);
     out["sceneIndex"] = engine_.scenes().activeSceneIndex();
     out["timeScale"] = engine_.time().timeScale;
-    out["processWide"] = processWideState();
+    out["processWide"] = game::processWideStateJson();
     out["preferences"] = engine_.preferences().values();
     out["audio"] = sounds_.toJson(engine_);
     if (auto* services = dynamic_cast<eng::RecordingServices*>(&engine_.platform()))
@@ -169,8 +171,18 @@ std::optional<ScriptError> ScriptRunner::runWorldStep(const ScriptStep& s) {
             o->setActive(s.on);
             break;
         }
-        case K::Call:
-            return fail(s, "operations by name are not available in this build");
+        case K::Call: {
+            eng::GameObject* o = object();
+            if (!o) return noObject();
+            const size_t logged = engine_.log().lines().size();
+            if (!eng::callOperation(engine_, *o, s.text2)) {
+                // callOperation says why in one log line.
+                const auto& lines = engine_.log().lines();
+                return fail(s, lines.size() > logged ? lines.back()
+                                                     : "cannot call " + s.text2 + " on " + s.text);
+            }
+            break;
+        }
         case K::Flag:
             if (!setProcessWideFlag(s.text, s.on))
                 return fail(s,

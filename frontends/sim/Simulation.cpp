@@ -10,6 +10,7 @@
 #include "frontends/common/InputScript.h"
 #include "frontends/sim/ScriptRunner.h"
 #include "game/GameTypes.h"
+#include "game/ProcessWideState.h"
 
 namespace front::sim {
 
@@ -106,6 +107,8 @@ std::optional<CommandLine> parseCommandLine(int argc, const char* const* argv, s
 SimulationResult runSimulation(const SimulationOptions& o) {
     SimulationResult result;
     game::registerGameTypes();
+    // A run starts as the program does, whatever ran before it in this process.
+    game::resetProcessWideState();
 
     std::vector<ScriptStep> steps;
     if (!o.inputScript.empty()) {
@@ -130,13 +133,13 @@ SimulationResult runSimulation(const SimulationOptions& o) {
     eng::Engine engine(config);
     engine.setScreen({o.screenWidth, o.screenHeight});
     // Every line as it is written: the engine keeps only recent ones.
-    engine.log().setSink([&](const std::string& line) {
+    const uint64_t sink = engine.log().addSink([&](const std::string& line) {
         result.numberedLog.push_back({engine.time().frameCount, line});
         if (o.echoLog) std::fprintf(stderr, "%s\n", result.numberedLog.back().numbered().c_str());
     });
     std::optional<ScriptRunner> runner;
     auto finish = [&](int code, std::string error) {
-        engine.log().setSink(nullptr);
+        engine.log().removeSink(sink);
         result.exitCode = code;
         result.error = std::move(error);
         for (const LogLine& l : result.numberedLog) result.log.push_back(l.text);

@@ -154,6 +154,8 @@ TEST_F(ScriptRunnerTest, AStepThatCannotBeCarriedOutNamesTheFileAndLine) {
         {"active Nowhere on", "active: no object named \"Nowhere\""},
         {"load Attic", "load: no scene \"Attic\" in the manifest"},
         {"flag ForEver 1", "flag: no flag \"ForEver\" (CamerMovement, Tapped, ForUI"},
+        {"call Nowhere Interactable.InteractedWith", "call: no object named \"Nowhere\""},
+        {"call Teddy Interactable.Juggle", "call: Operations: Interactable.Juggle on Teddy"},
         {"web https://a.example/x 200 no-such-file.json", "web: cannot read"},
         {"web https://a.example/x 500 body.json", "web: a failure (status 500) takes no file"},
         {"web https://a.example/x 200 -", "web: a 200 answer needs a file"},

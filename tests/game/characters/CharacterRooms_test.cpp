@@ -129,19 +129,54 @@ TEST_P(CharacterRoomsTest, AChildComesOutIsHandedAToyDressedSeatedAndGoesBack) {
 }
 
 // The bar hangs on the camera: its points are at the camera's x - 7.2 + 2.4 i, y -7.2.
-INSTANTIATE_TEST_SUITE_P(Rooms, CharacterRoomsTest,
-                         ::testing::Values(RoomRun{
-                             "OutDoorScene",
-                             {{"Main Camera/CharacterBar/Stand0/Mia",
-                               "Main Camera/CharacterBar/Stand0", -24.311f, -7.2f},
-                              {"characters/Ball", "characters", -16.8f, -3.5f},
-                              {"GardenDress", nullptr, -20, -4}},
-                             {"Main Camera/CharacterBar/Stand0/Mia/Dress2",
-                              "Main Camera/CharacterBar/Stand0/Mia/Shoes1"},
-                             {"OnGround", "Object is dragged inside an area", "Changing Clothes"},
-                             {"characters/tap", "characters/give", "characters/tap",
-                              "characters/sit"},
-                             "characters/mia-"}),
-                         [](const auto& info) { return std::string(info.param.room); });
+INSTANTIATE_TEST_SUITE_P(
+    Rooms, CharacterRoomsTest,
+    ::testing::Values(
+        RoomRun{"OutDoorScene",
+                {{"Main Camera/CharacterBar/Stand0/Mia", "Main Camera/CharacterBar/Stand0",
+                  -24.311f, -7.2f},
+                 {"characters/Ball", "characters", -16.8f, -3.5f},
+                 {"GardenDress", nullptr, -20, -4}},
+                {"Main Camera/CharacterBar/Stand0/Mia/Dress2",
+                 "Main Camera/CharacterBar/Stand0/Mia/Shoes1"},
+                {"OnGround", "Object is dragged inside an area", "Changing Clothes"},
+                {"characters/tap", "characters/give", "characters/tap", "characters/sit"},
+                "characters/mia-"},
+        RoomRun{
+            "LaunchScene",
+            {{"Main Camera/CharacterBar/Stand1/Leo", "Main Camera/CharacterBar/Stand1", -21.911f,
+              -7.2f},
+             {"characters/Yoyo", "characters", -16.6f, -3.5f},
+             {"MusicShoes", nullptr, -20, -4}},
+            {"Main Camera/CharacterBar/Stand1/Leo/Dress1",
+             "Main Camera/CharacterBar/Stand1/Leo/Shoes0"},
+            {"OnGround", "Object is dragged inside an area", "Changing Clothes", "changing shoes"},
+            {"characters/tap", "characters/give", "characters/tap", "characters/sit"},
+            "characters/leo-"},
+        RoomRun{"KItchenScene",
+                {{"Main Camera/CharacterBar/Stand3/Sam", "Main Camera/CharacterBar/Stand3", 17.111f,
+                  -7.2f},
+                 {"characters/Apple", "characters", 21.9f, -3.5f},
+                 {"KitchenDress", nullptr, 19, -4}},
+                {"Main Camera/CharacterBar/Stand3/Sam/Dress1",
+                 "Main Camera/CharacterBar/Stand3/Sam/Shoes1"},
+                {"OnGround", "Object is dragged inside an area", "Changing Clothes"},
+                {"characters/tap", "characters/give", "characters/tap", "characters/sit"},
+                "characters/sam-"},
+        // The bed makes her let go of the doll, which falls where it is; the lips
+        // objects the lipsticks name stay on every child.
+        RoomRun{"MakeUpRoomScene",
+                {{"Main Camera/CharacterBar/Stand4/Zoe", "Main Camera/CharacterBar/Stand4",
+                  -14.711f, -7.2f},
+                 {"Doll", nullptr, -23.575f, -4},
+                 {"Dress2", nullptr, -15.5f, -4}},
+                {"Main Camera/CharacterBar/Stand4/Zoe/Dress2",
+                 "Main Camera/CharacterBar/Stand4/Zoe/Shoes2",
+                 "Main Camera/CharacterBar/Stand0/Mia/Head/LipsChangeCharacter1Obj",
+                 "Main Camera/CharacterBar/Stand4/Zoe/Head/LipsChangeCharacter5Obj"},
+                {"OnGround", "Object is dragged inside an area", "Changing Clothes", "here"},
+                {"characters/tap", "characters/give", "characters/tap", "characters/sit"},
+                "characters/zoe-"}),
+    [](const auto& info) { return std::string(info.param.room); });
 
 }  // namespace

@@ -253,16 +253,18 @@ INSTANTIATE_TEST_SUITE_P(
                shown("containers/MusicBox/Notes", true),
                {.path = "containers/Radio", .sprite = "containers/radio-on"}},
               {"containers/tune", "containers/sparkle", "containers/radio", "containers/confetti"}},
+             {"drum-hop.json", {{.path = "containers/Drum", .x = -4.7f, .y = -3.4667f}}},
              {"",
               {shown("containers/TableLamp/Glow", true),
                shown("containers/MusicBox/Notes", false),
                {.path = "containers/Radio", .sprite = "containers/radio"},
                {.path = "containers/LavaLamp", .sprite = "containers/lava-blue"},
+               {.path = "containers/Drum", .x = -4.7f, .y = -4, .rotationY = 0},
                {.path = "containers/Crane/HookTarget", .x = -3, .y = -2.6f}},
               {},
               {"containers/tune", "containers/sparkle", "containers/radio",
                "containers/confetti"}}},
-            {"containers/switch", "containers/blip", "containers/crane"}}),
+            {"containers/switch", "containers/blip", "containers/crane", "containers/drum"}}),
     [](const ::testing::TestParamInfo<RoomRun>& info) {
         std::string name;
         for (const char* c = info.param.script; *c && *c != '.'; ++c)
