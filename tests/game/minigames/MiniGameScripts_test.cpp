@@ -35,6 +35,8 @@ struct MiniGameRun {
     std::vector<FieldIs> fields;
     std::vector<const char*> shown;   // active in the hierarchy
     std::vector<const char*> absent;  // no object has a path starting so
+    std::vector<const char*> sounds;  // clips played once at least
+    std::vector<const char*> folded;  // drawn with no width (a card cover opened)
 };
 
 void PrintTo(const MiniGameRun& r, std::ostream* os) {
@@ -90,6 +92,17 @@ TEST_P(MiniGameScriptTest, ScriptPlaysTheGameToItsEnd) {
     for (const char* prefix : run.absent)
         for (const auto& obj : r.dump["objects"])
             EXPECT_NE(obj["path"].get<std::string>().rfind(prefix, 0), 0u) << obj["path"];
+    for (const char* path : run.folded) {
+        const nlohmann::json* obj = objectAt(r.dump, path);
+        ASSERT_TRUE(obj) << path;
+        EXPECT_NEAR((*obj)["scale"][0].get<double>(), 0, 1e-4) << path;
+    }
+    for (const char* clip : run.sounds) {
+        bool played = false;
+        for (const auto& shot : r.dump["audio"]["oneShots"])
+            played = played || shot["clip"] == clip;
+        EXPECT_TRUE(played) << "sound " << clip;
+    }
     for (const std::string& l : r.log)
         EXPECT_EQ(l.find("missing"), std::string::npos) << l;  // no handler ended on a gap
 }
@@ -118,7 +131,10 @@ INSTANTIATE_TEST_SUITE_P(
                      {"minigames/CardsCanvas/Final/Panel/FinalText", "Image", "sprite",
                       "minigames/congratulations"}},
                     {"minigames/CardsCanvas/Final"},
-                    {}},
+                    {},
+                    {"sfx/pop", "sfx/chime"},
+                    {"minigames/Cards/CardType0", "minigames/Cards/CardType5",
+                     "minigames/Cards/CardType9"}},
         MiniGameRun{"MiniGame2FlipCard",
                     "minigames-cards-kitchen-win.txt",
                     {"Game Complete", "Mini Game Completed;"},
@@ -126,7 +142,9 @@ INSTANTIATE_TEST_SUITE_P(
                      {"minigames/CardsCanvas/Final/Panel/FinalText", "Image", "sprite",
                       "minigames/congratulations"}},
                     {"minigames/CardsCanvas/Final"},
-                    {}},
+                    {},
+                    {"sfx/chime"},
+                    {"minigames/Cards/CardType3"}},
         // The kite traced and closed: the picture in full colour, the pen gone.
         MiniGameRun{"DotsMiniGame4",
                     "minigames-dots-win.txt",
@@ -136,7 +154,9 @@ INSTANTIATE_TEST_SUITE_P(
                      {"minigames/DotsCanvas/Final/Panel/FinalText", "Image", "sprite",
                       "minigames/congratulations"}},
                     {"minigames/DotsCanvas/Final"},
-                    {"minigames/Shapes/Kite/Dot1/StartPoint", "minigames/StartPoint"}},
+                    {"minigames/Shapes/Kite/Dot1/StartPoint", "minigames/StartPoint"},
+                    {"sfx/pop", "sfx/chime"},
+                    {}},
         // The bar fills first: lost, the pen left on the second dot although dragged after.
         MiniGameRun{"DotsMiniGame4",
                     "minigames-dots-timeout.txt",
@@ -145,6 +165,8 @@ INSTANTIATE_TEST_SUITE_P(
                       "minigames/tryAgain"},
                      {"minigames/DotGame", "DotGame", "counter", 2}},
                     {"minigames/DotsCanvas/Final", "minigames/Shapes/Kite/Dot2/StartPoint"},
+                    {},
+                    {"minigames/loss"},
                     {}},
         MiniGameRun{"MiniGameScene3.1",
                     "minigames-puzzle-farm-win.txt",
@@ -152,14 +174,18 @@ INSTANTIATE_TEST_SUITE_P(
                     solvedShadows({"cow", "pig", "chick", "horse", "sheep", "rabbit", "dog", "cat",
                                    "duck", "goat", "rooster", "mouse"}),
                     {"minigames/PuzzleCanvas/PuzzleButtons", "minigames/Shadows/Shadow_cow"},
-                    {"minigames/Pieces/"}},
+                    {"minigames/Pieces/"},
+                    {"sfx/pop", "sfx/chime"},
+                    {}},
         MiniGameRun{"MiniGameScene3.2",
                     "minigames-puzzle-road-win.txt",
                     {"Count Value :12", "CheckBtn"},
                     solvedShadows({"car", "bus", "train", "plane", "boat", "bike", "rocket",
                                    "tractor", "taxi", "fireengine", "helicopter", "scooter"}),
                     {"minigames/PuzzleCanvas/PuzzleButtons"},
-                    {"minigames/Pieces/"}}),
+                    {"minigames/Pieces/"},
+                    {"sfx/chime"},
+                    {}}),
     [](const ::testing::TestParamInfo<MiniGameRun>& info) {
         std::string name;
         for (const char* c = info.param.script; *c && *c != '.'; ++c)
