@@ -53,7 +53,8 @@ nlohmann::json ScriptRunner::dump() {
     out["preferences"] = engine_.preferences().values();
     out["audio"] = sounds_.toJson(engine_);
     if (auto* services = dynamic_cast<eng::RecordingServices*>(&engine_.platform()))
-        out["platform"] = {{"calls", services->lines()}};
+        out["platform"] = {{"calls", services->lines()},
+                           {"ratePromptShown", services->ratePromptShown()}};
     return out;
 }
 
@@ -195,14 +196,25 @@ std::optional<ScriptError> ScriptRunner::runWorldStep(const ScriptStep& s) {
             break;
         }
         case K::Reachability:
+        case K::Rate:
         case K::Web: {
             auto* double_ = dynamic_cast<eng::RecordingServices*>(&engine_.platform());
             if (!double_) return fail(s, "the platform services are not the recording double");
-            if (s.kind == K::Reachability)
+            if (s.kind == K::Reachability) {
                 double_->setReachability(s.on ? eng::Reachability::LocalNetwork
                                               : eng::Reachability::None);
-            else
+            } else if (s.kind == K::Rate) {
+                const eng::RateAnswer answer = s.text == "Send"     ? eng::RateAnswer::Send
+                                               : s.text == "NotNow" ? eng::RateAnswer::NotNow
+                                                                    : eng::RateAnswer::Never;
+                // The prompt on screen hears it on the next frame; else the next prompt does.
+                if (double_->ratePromptShown())
+                    double_->answerRatePrompt(answer);
+                else
+                    double_->scriptRateAnswer(answer);
+            } else {
                 return answerWeb(s);
+            }
             break;
         }
         default:

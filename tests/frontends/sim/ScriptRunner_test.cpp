@@ -127,6 +127,24 @@ TEST_F(ScriptRunnerTest, OperationsByNameDriveTheKitchenBetweenDumps) {
     EXPECT_EQ(r.dump["sceneIndex"], manifest.buildIndex("OutDoorScene"));
 }
 
+TEST_F(ScriptRunnerTest, TheGardensRatePromptIsAnsweredAheadOrWhileItIsUp) {
+    const auto r = front::sim::runSimulation(sandbox(kAssets + "/scripts/sim-rate.txt"));
+    ASSERT_EQ(r.exitCode, 0) << r.error;
+    ASSERT_EQ(r.dumps.size(), 2u);
+    struct Seen {
+        const nlohmann::json& dump;
+        bool locked;
+    };
+    for (const Seen& seen :
+         {Seen{r.dumps[0].dump, false}, Seen{r.dumps[1].dump, true}, Seen{r.dump, false}}) {
+        SCOPED_TRACE(seen.dump["frame"].dump());
+        EXPECT_EQ(seen.dump["scene"], "OutDoorScene");
+        EXPECT_EQ(seen.dump["processWide"]["GameManager"]["ForUI"], seen.locked);
+        EXPECT_EQ(seen.dump["platform"]["ratePromptShown"], seen.locked);
+    }
+    EXPECT_EQ(r.dump["platform"]["calls"].back(), "showRatePrompt()");
+}
+
 TEST_F(ScriptRunnerTest, ASecondFingerAndACancelLeaveTheFirstFingersDragAlone) {
     const auto r = front::sim::runSimulation(sandbox(kAssets + "/scripts/sim-fingers.txt"));
     ASSERT_EQ(r.exitCode, 0) << r.error;
