@@ -8,6 +8,12 @@
 
 namespace eng {
 
+SourceClip& SourceClip::operator=(const AudioClip* c) {
+    if (c != clip_ && owner_.isPlaying()) owner_.engine().audio().stop(owner_.id(), false);
+    clip_ = c;
+    return *this;
+}
+
 void AudioSource::play() {
     if (!clip) {
         engine().log().write("AudioSource: " + gameObject().path() + " has no clip to play");
@@ -56,7 +62,7 @@ void AudioSource::onDisable() {
 }
 
 void AudioSource::declareFields(FieldVisitor& f) {
-    f("clip", clip);
+    f("clip", clip.clip_);  // loading sets the field before anything sounds
     f("volume", volume);
     f("loop", loop);
     f("playOnAwake", playOnAwake);

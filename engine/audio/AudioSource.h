@@ -6,6 +6,10 @@
 // and destroying it end every voice of the source. With playOnAwake the clip plays the first
 // time the source becomes enabled (a scene load sets its fields first; code that builds one
 // sets them inside Engine::beginBatch / endBatch, or calls play()). A missing clip logs one line.
+//
+// Giving the source another clip while its own voice sounds stops that voice (one-shots ring
+// on), so `source.clip = next; if (!source.isPlaying()) source.play();` is heard; giving it the
+// clip it plays already changes nothing.
 #pragma once
 
 #include "engine/assets/Assets.h"
@@ -13,9 +17,28 @@
 
 namespace eng {
 
+class AudioSource;
+
+// An AudioSource's clip: reads as the clip pointer; assigning another one stops the old sound.
+class SourceClip {
+  public:
+    explicit SourceClip(AudioSource& owner) : owner_(owner) {}
+    SourceClip(const SourceClip&) = delete;
+    SourceClip& operator=(const SourceClip& other) { return *this = other.clip_; }
+    SourceClip& operator=(const AudioClip* clip);
+    operator const AudioClip*() const { return clip_; }
+    const AudioClip* operator->() const { return clip_; }
+    const AudioClip* get() const { return clip_; }
+
+  private:
+    friend class AudioSource;
+    AudioSource& owner_;
+    const AudioClip* clip_ = nullptr;
+};
+
 class AudioSource : public Component {
   public:
-    const AudioClip* clip = nullptr;
+    SourceClip clip{*this};
     float volume = 1;  // 0..1; the source's own voice follows it while it sounds
     bool loop = false;
     bool playOnAwake = true;

@@ -104,7 +104,9 @@ struct Quat {
                 normalizeDegrees(az * kRadToDeg)};
     }
     // Spherical interpolation along the shorter arc.
+    // `t` is clamped to 0..1: past either end it gives that end, never a turn beyond it.
     static Quat slerp(Quat a, Quat b, float t) {
+        t = t < 0 ? 0 : (t > 1 ? 1 : t);
         float d = a.x * b.x + a.y * b.y + a.z * b.z + a.w * b.w;
         if (d < 0) {
             b = {-b.x, -b.y, -b.z, -b.w};

@@ -120,6 +120,9 @@ class PlatformServices {
     virtual void quit() = 0;
     virtual bool quitRequested() const = 0;
     virtual void setSleepTimeout(SleepTimeout timeout) = 0;
+    // Shows or hides the system's pointer (the mouse cursor) over the game; shown at start.
+    virtual void setPointerVisible(bool visible) = 0;
+    virtual bool pointerVisible() const = 0;
     // Off: the device reports only the first finger. Implementations also apply it to the
     // current engine's Input, so injected input follows the same rule.
     virtual void setMultiTouch(bool on) = 0;

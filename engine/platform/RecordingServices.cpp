@@ -134,6 +134,11 @@ void RecordingServices::quit() {
     quit_ = true;
 }
 
+void RecordingServices::setPointerVisible(bool visible) {
+    record("setPointerVisible", {visible ? "true" : "false"});
+    pointerVisible_ = visible;
+}
+
 void RecordingServices::setSleepTimeout(SleepTimeout timeout) {
     record("setSleepTimeout", {toString(timeout)});
     sleep_ = timeout;

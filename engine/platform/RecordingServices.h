@@ -69,6 +69,8 @@ class RecordingServices : public PlatformServices {
     void quit() override;
     bool quitRequested() const override { return quit_; }
     void setSleepTimeout(SleepTimeout timeout) override;
+    void setPointerVisible(bool visible) override;
+    bool pointerVisible() const override { return pointerVisible_; }
     void setMultiTouch(bool on) override;
     void getText(std::string url, ComponentId owner, TextCallback done) override;
     void getPicture(std::string url, ComponentId owner, PictureCallback done) override;
@@ -112,6 +114,7 @@ class RecordingServices : public PlatformServices {
     std::deque<RateScript> rateAnswers_;
     Reachability reachability_ = Reachability::LocalNetwork;
     SleepTimeout sleep_ = SleepTimeout::System;
+    bool pointerVisible_ = true;
     bool banner_ = false;
     bool multiTouch_ = true;
     bool appOpenAvailable_ = true;

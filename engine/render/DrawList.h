@@ -24,6 +24,12 @@ struct DrawQuad {
     float fill = 1;  // horizontal fill amount for UI images, 0..1
     int sortingLayer = 0;
     int sortingOrder = 0;
+    // A sprite's shine (SpriteRenderer::shine): a band of shineColor added over the picture;
+    // shineAt (0..1) is how far it has swept across the box, from just entering at the left to
+    // just leaving at the right. The band takes the picture's shape.
+    bool shine = false;
+    float shineAt = 0;
+    Color shineColor;
 
     // The box the quad covers after its transform (world units, or pixels for UI).
     Bounds worldBounds() const { return transformBounds(transform, local); }

@@ -26,7 +26,7 @@ uint64_t sortKey(int layer, int order, size_t sequence) {
 
 class Builder {
   public:
-    explicit Builder(DrawList& list) : list_(list) {}
+    Builder(DrawList& list, double unscaledTime) : list_(list), unscaledTime_(unscaledTime) {}
 
     void sprite(const SpriteRenderer& r) {
         DrawQuad& q = list_.quads.emplace_back();
@@ -39,6 +39,11 @@ class Builder {
         q.sliced = r.drawMode == DrawMode::Sliced;
         q.sortingLayer = r.sortingLayer();
         q.sortingOrder = r.sortingOrder;
+        if (r.shine) {
+            q.shine = true;
+            q.shineAt = r.shinePhase(unscaledTime_);
+            q.shineColor = r.shineColor;
+        }
         add(DrawItem::Kind::Quad, list_.quads.size() - 1, q.sortingLayer, q.sortingOrder);
     }
 
@@ -87,6 +92,7 @@ class Builder {
     }
 
     DrawList& list_;
+    double unscaledTime_;
     size_t lines_ = 0;
 };
 }  // namespace
@@ -115,7 +121,7 @@ void buildDrawList(Engine& engine, DrawList& list) {
     }
 
     // Walking the components in scene order makes the emission order the scene-order tie-break.
-    Builder b(list);
+    Builder b(list, engine.time().unscaledTime);
     const auto& order = engine.componentsInSceneOrder();
     for (size_t i = 0; i < order.size(); ++i) {
         Component* c = engine.component(order[i]);

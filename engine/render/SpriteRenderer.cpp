@@ -1,6 +1,7 @@
 #include "engine/render/SpriteRenderer.h"
 
 #include <array>
+#include <cmath>
 #include <tuple>
 #include <utility>
 
@@ -47,6 +48,15 @@ void SpriteRenderer::declareFields(FieldVisitor& f) {
     f("size", size);
     f("sortingLayerName", sortingLayerName);
     f("sortingOrder", sortingOrder);
+    f("shine", shine);
+    f("shineColor", shineColor);
+    f("shinePeriod", shinePeriod);
+}
+
+float SpriteRenderer::shinePhase(double unscaledTime) const {
+    if (!(shinePeriod > 0)) return 0;
+    const double turns = unscaledTime / shinePeriod;
+    return static_cast<float>(turns - std::floor(turns));
 }
 
 // The sprite tweens of TweenSystem live here, beside the properties they drive.

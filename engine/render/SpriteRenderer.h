@@ -28,6 +28,15 @@ class SpriteRenderer : public Component {
     Vec2 size{1, 1};  // drawn size in local units when sliced
     std::string sortingLayerName = "Default";
     int sortingOrder = 0;
+    // A shine: a bright band that sweeps across the picture, left to right, once every
+    // shinePeriod seconds of unscaled time, added on top in shineColor (its alpha is the
+    // strength). Switch it on and off with `shine`.
+    bool shine = false;
+    Color shineColor{1, 1, 1, 0.6f};
+    float shinePeriod = 1.5f;
+
+    // Where the shine's band is now, 0..1 across the picture, at `unscaledTime` seconds.
+    float shinePhase(double unscaledTime) const;
 
     // Local box of what it draws (before the object's transform); empty without a sprite. A flip
     // mirrors the picture about the object's origin, so with an off-centre pivot the box moves.

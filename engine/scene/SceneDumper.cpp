@@ -77,13 +77,13 @@ json dumpScene(Engine& engine) {
         for (auto& c : o.components()) {
             if (c->isDestroying()) continue;
             if (auto* r = dynamic_cast<SpriteRenderer*>(c.get()))
-                renderers.push_back(
-                    {{"type", r->typeName()},
-                     {"sortingLayer", r->sortingLayerName},
-                     {"order", r->sortingOrder},
-                     {"color", rgba(r->color)},
-                     {"enabled", r->enabled()},
-                     {"sprite", r->sprite ? json(r->sprite->name) : json(nullptr)}});
+                renderers.push_back({{"type", r->typeName()},
+                                     {"sortingLayer", r->sortingLayerName},
+                                     {"order", r->sortingOrder},
+                                     {"color", rgba(r->color)},
+                                     {"enabled", r->enabled()},
+                                     {"sprite", r->sprite ? json(r->sprite->name) : json(nullptr)},
+                                     {"shine", r->shine}});
             json fields = json::object();
             JsonFieldWriter w(fields, namer);
             c->declareFields(w);

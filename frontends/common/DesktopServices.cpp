@@ -112,6 +112,11 @@ void DesktopServices::countRateEvent(std::string_view name) {
     log().write("Desktop: rate prompt event \"" + std::string(name) + "\" (" +
                 std::to_string(rateEvents_) + " so far)");
 }
+void DesktopServices::setPointerVisible(bool visible) {
+    pointerVisible_ = visible;
+    if (config_.showPointer) config_.showPointer(visible);
+}
+
 void DesktopServices::vibrate() {
     if (vibrationLogged_) return;
     vibrationLogged_ = true;
@@ -119,7 +124,13 @@ void DesktopServices::vibrate() {
 }
 
 void DesktopServices::showRatePrompt(ComponentId owner, AnswerCallback onAnswer) {
+    if (config_.ratePromptsPerRun >= 0 && ratePromptsShown_ >= config_.ratePromptsPerRun &&
+        !ratePromptShown()) {
+        log().write("Desktop: rate prompt already asked this run; not shown again");
+        return;
+    }
     if (!beginRatePrompt(owner, std::move(onAnswer))) return;
+    ++ratePromptsShown_;
     if (config_.answerRatePromptsAutomatically) {
         log().write("Desktop: would show the rate prompt; answering \"not now\"");
         queueRateAnswer(RateAnswer::NotNow, 1);

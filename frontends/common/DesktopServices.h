@@ -37,6 +37,11 @@ struct DesktopServicesConfig {
     std::vector<std::string> launcher{"xdg-open"};
     // False when the front end draws the prompt and calls answerRatePrompt itself.
     bool answerRatePromptsAutomatically = true;
+    // Shows or hides the system pointer (SDL_ShowCursor in the desktop program); none: only kept.
+    std::function<void(bool visible)> showPointer;
+    // How many prompts one run shows; later requests are declined (logged, no lock raised), as
+    // a store's own prompt paces itself. Negative: no limit.
+    int ratePromptsPerRun = 1;
 };
 
 class DesktopServices : public PlatformServices {
@@ -75,6 +80,8 @@ class DesktopServices : public PlatformServices {
     void quit() override { quit_ = true; }
     bool quitRequested() const override { return quit_; }
     void setSleepTimeout(SleepTimeout timeout) override { sleep_ = timeout; }
+    void setPointerVisible(bool visible) override;
+    bool pointerVisible() const override { return pointerVisible_; }
     void setMultiTouch(bool on) override;
     void getText(std::string url, ComponentId owner, TextCallback done) override;
     void getPicture(std::string url, ComponentId owner, PictureCallback done) override;
@@ -98,9 +105,11 @@ class DesktopServices : public PlatformServices {
     std::vector<int> launches_;  // process ids
     SleepTimeout sleep_ = SleepTimeout::System;
     bool multiTouch_ = true;
+    bool pointerVisible_ = true;
     bool quit_ = false;
     std::vector<std::string> adverts_;
     int rateEvents_ = 0;
+    int ratePromptsShown_ = 0;
     bool vibrationLogged_ = false;
 };
 

@@ -207,6 +207,7 @@ bool DesktopGame::open() {
     // The rate prompt is answered through the dialog drawn in the game's own UI.
     front::DesktopServicesConfig services;
     services.answerRatePromptsAutomatically = false;
+    services.showPointer = [](bool on) { SDL_ShowCursor(on ? SDL_ENABLE : SDL_DISABLE); };
     services_ = &static_cast<front::DesktopServices&>(
         engine_->setPlatform(std::make_unique<front::DesktopServices>(engine_->log(), services)));
 

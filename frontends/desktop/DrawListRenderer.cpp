@@ -36,6 +36,7 @@ void DrawListRenderer::drawItems(const eng::DrawList& list, const std::vector<en
                 // A picture that did not load draws as a plain quad in the sprite's place.
                 mesh_.addQuad(q, view, tex ? e->width : 0, tex ? e->height : 0);
                 ++stats_.quads;
+                if (q.shine) drawShine(q, view, e);
                 break;
             }
             case eng::DrawItem::Kind::Line:
@@ -52,6 +53,42 @@ void DrawListRenderer::drawItems(const eng::DrawList& list, const std::vector<en
         }
     }
     flush();
+}
+
+void DrawListRenderer::drawShine(const eng::DrawQuad& q, const eng::Mat4& view,
+                                 const TextureCache::Entry* e) {
+    constexpr float kBand = 0.25f;  // of the box's width
+    const float centre = -kBand / 2 + q.shineAt * (1 + kBand);
+    const float a = std::clamp(centre - kBand / 2, 0.0f, 1.0f);
+    const float b = std::clamp(centre + kBand / 2, 0.0f, 1.0f);
+    if (b <= a || q.shineColor.a <= 0) return;
+    flush();
+    // The band is the picture's own strip there, drawn again in the shine's colour, added.
+    eng::DrawQuad band = q;
+    band.sliced = false;
+    band.fill = 1;
+    band.color = q.shineColor;
+    const eng::Vec3 lo = q.local.min(), hi = q.local.max();
+    const float w = hi.x - lo.x;
+    band.local = eng::Bounds::fromMinMax({lo.x + w * a, lo.y, lo.z}, {lo.x + w * b, hi.y, hi.z});
+    eng::Sprite strip;
+    if (q.sprite) {
+        strip = *q.sprite;
+        const float sa = q.flipX ? 1 - b : a, sb = q.flipX ? 1 - a : b;
+        strip.x = q.sprite->x + q.sprite->width * sa;
+        strip.width = q.sprite->width * (sb - sa);
+        band.sprite = &strip;
+    }
+    SDL_Texture* tex = e ? e->texture : nullptr;
+    mesh_.addQuad(band, view, tex ? e->width : 0, tex ? e->height : 0);
+    if (tex) SDL_SetTextureBlendMode(tex, SDL_BLENDMODE_ADD);
+    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_ADD);
+    SDL_RenderGeometry(renderer_, tex, mesh_.vertices().data(),
+                       static_cast<int>(mesh_.vertices().size()), mesh_.indices().data(),
+                       static_cast<int>(mesh_.indices().size()));
+    ++stats_.batches;
+    mesh_.clear();
+    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
 }
 
 void DrawListRenderer::flush() {

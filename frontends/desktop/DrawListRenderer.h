@@ -48,6 +48,8 @@ class DrawListRenderer {
     void drawItems(const eng::DrawList& list, const std::vector<eng::DrawItem>& items,
                    const eng::Mat4& view);
     void flush();
+    // A quad's shine: its picture's strip under the band, drawn again and added.
+    void drawShine(const eng::DrawQuad& q, const eng::Mat4& view, const TextureCache::Entry* e);
     void drawText(const eng::DrawText& text, int screenHeight);
 
     SDL_Renderer* renderer_;

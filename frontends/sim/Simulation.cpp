@@ -10,6 +10,7 @@
 #include "frontends/common/InputScript.h"
 #include "frontends/sim/ScriptRunner.h"
 #include "game/GameTypes.h"
+#include "game/ProcessWideState.h"
 
 namespace front::sim {
 
@@ -25,7 +26,8 @@ const char* const kUsage =
     "            down2 X Y, move2 X Y, up2, cancel, key escape, click PATH\n"
     "    time:   wait S, frames N, timescale V\n"
     "    world:  load SCENE, destroy PATH, active PATH on|off, call PATH Type.Operation,\n"
-    "            flag NAME 0|1, pref KEY VALUE, reachability on|off, web URL STATUS FILE\n"
+    "            flag NAME 0|1, pref KEY VALUE, reachability on|off, rate Send|NotNow|Never,\n"
+    "            web URL STATUS FILE\n"
     "    output: dump FILE (the dump as it is at that step)\n";
 
 std::string LogLine::numbered() const {
@@ -106,6 +108,8 @@ std::optional<CommandLine> parseCommandLine(int argc, const char* const* argv, s
 SimulationResult runSimulation(const SimulationOptions& o) {
     SimulationResult result;
     game::registerGameTypes();
+    // A run starts as the program does, whatever ran before it in this process.
+    game::resetProcessWideState();
 
     std::vector<ScriptStep> steps;
     if (!o.inputScript.empty()) {
@@ -130,13 +134,13 @@ SimulationResult runSimulation(const SimulationOptions& o) {
     eng::Engine engine(config);
     engine.setScreen({o.screenWidth, o.screenHeight});
     // Every line as it is written: the engine keeps only recent ones.
-    engine.log().setSink([&](const std::string& line) {
+    const uint64_t sink = engine.log().addSink([&](const std::string& line) {
         result.numberedLog.push_back({engine.time().frameCount, line});
         if (o.echoLog) std::fprintf(stderr, "%s\n", result.numberedLog.back().numbered().c_str());
     });
     std::optional<ScriptRunner> runner;
     auto finish = [&](int code, std::string error) {
-        engine.log().setSink(nullptr);
+        engine.log().removeSink(sink);
         result.exitCode = code;
         result.error = std::move(error);
         for (const LogLine& l : result.numberedLog) result.log.push_back(l.text);

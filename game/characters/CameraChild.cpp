@@ -6,7 +6,10 @@
 namespace game {
 
 void CameraChild::onCreate() {
-    eng::Camera* camera = eng::Camera::main(engine());
+    // Cameras are not live yet while a scene's objects are created: look for the tag itself.
+    eng::Camera* camera = nullptr;
+    for (eng::GameObject* o : engine().findAllWithTag("MainCamera"))
+        if (!camera) camera = o->getComponent<eng::Camera>();
     if (!camera) {
         log().write("CameraChild: no main camera for " + gameObject().path());
         return;

@@ -21,6 +21,15 @@ constexpr double kSlideTime = 0.8;
 constexpr double kMakeRoomTime = 0.25;
 constexpr float kTakenDistance = 100;
 
+// The sound service's bar sounds; a scene that sets none slides in silence.
+void playBarSound(bool in) {
+    SoundManager* sounds = SoundManager::instance.get();
+    if (!sounds) return;
+    if (const eng::AudioClip* clip =
+            in ? sounds->CharacterScreenInSound : sounds->CharacterScreenOutSound)
+        sounds->PlayEffect(clip);
+}
+
 bool uiLocked() {
     const GameManager& gm = GameManager::Instance();
     return gm.ForUI || gm.ForMiniGame;
@@ -175,8 +184,7 @@ void CharacterBarController::ScaleDownCharacter() {
 }
 
 void CharacterBarController::OpenPanel() {
-    if (SoundManager::instance)
-        SoundManager::instance->PlayEffect(SoundManager::instance->CharacterScreenInSound);
+    playBarSound(true);
     setButtonClickable(false);
     sliding_ = true;
     CameraController::stop = true;
@@ -207,8 +215,7 @@ void CharacterBarController::OpenPanel() {
 
 void CharacterBarController::ClosePanel() {
     if (isFirstTime) {
-        if (SoundManager::instance)
-            SoundManager::instance->PlayEffect(SoundManager::instance->CharacterScreenOutSound);
+        playBarSound(false);
     } else {
         isFirstTime = true;  // the close made at the start is silent
     }

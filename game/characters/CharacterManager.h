@@ -61,6 +61,12 @@ class CharacterManager : public Interactable {
     void ChangeLeftHandSorting(int orderNumber);
     void ChangeRightHandSorting(int orderNumber);
     void ResetMyAnimatorEventValues();
+    // The hand-sorting events as clips call them (operations take no arguments): order
+    // number 1 (in front) or 0 (behind).
+    void ChangeLeftHandSortingToFront() { ChangeLeftHandSorting(1); }
+    void ChangeLeftHandSortingToBack() { ChangeLeftHandSorting(0); }
+    void ChangeRightHandSortingToFront() { ChangeRightHandSorting(1); }
+    void ChangeRightHandSortingToBack() { ChangeRightHandSorting(0); }
 
     // One of the first three voices at random; with fewer, one of those there are; none
     // without voices.

@@ -12,10 +12,24 @@
 namespace game {
 
 void registerCharacterTypes(eng::TypeRegistry& registry) {
-    registry.add<CharacterManager>("CharacterManager");
-    registry.add<CharacterBarController>("CharacterBarController");
-    registry.add<ClothAttacherObjects>("ClothAttacherObjects");
-    registry.add<EyesOnOFF>("EyesOnOFF");
+    registry.add<CharacterManager>("CharacterManager")
+        .operation("ResetMyCharacter", &CharacterManager::ResetMyCharacter)
+        .operation("GetActiveDressNumber", &CharacterManager::GetActiveDressNumber)
+        .operation("GetActiveShoesNumber", &CharacterManager::GetActiveShoesNumber)
+        .operation("ChangeLeftHandSortingToFront", &CharacterManager::ChangeLeftHandSortingToFront)
+        .operation("ChangeLeftHandSortingToBack", &CharacterManager::ChangeLeftHandSortingToBack)
+        .operation("ChangeRightHandSortingToFront",
+                   &CharacterManager::ChangeRightHandSortingToFront)
+        .operation("ChangeRightHandSortingToBack", &CharacterManager::ChangeRightHandSortingToBack)
+        .operation("ResetMyAnimatorEventValues", &CharacterManager::ResetMyAnimatorEventValues);
+    registry.add<CharacterBarController>("CharacterBarController")
+        .operation("PanelButtonFunction", &CharacterBarController::PanelButtonFunction)
+        .operation("OpenPanel", &CharacterBarController::OpenPanel)
+        .operation("ClosePanel", &CharacterBarController::ClosePanel)
+        .operation("CalculatePositionsData", &CharacterBarController::CalculatePositionsData);
+    registry.add<ClothAttacherObjects>("ClothAttacherObjects")
+        .operation("GoToGround", &ClothAttacherObjects::GoToGround);
+    registry.add<EyesOnOFF>("EyesOnOFF").operation("EyesOnAndOFf", &EyesOnOFF::EyesOnAndOFf);
     registry.add<CharacterCheckinChild>("CharacterCheckinChild");
     registry.add<StopCharacterAnimation>("StopCharacterAnimation");
     registry.add<CameraChild>("CameraChild");

@@ -119,12 +119,10 @@ void LockerObject::CloseTheLocker() {
 
 void LockerObject::turnTo(float angleY, bool unlockAtEnd) {
     const eng::Vec3 e = transform().eulerAngles();
-    engine().runAsHolder(id(), [&] {
-        turn_ = tweens().localRotateTo(transform(), {e.x, angleY, e.z}, kTurnSeconds);
-        turn_.onComplete([this, unlockAtEnd] {
-            if (unlockAtEnd) UnlockObjects();
-            stop = false;
-        });
+    turn_ = tweens().localRotateTo(transform(), {e.x, angleY, e.z}, kTurnSeconds);
+    turn_.onComplete([this, unlockAtEnd] {
+        if (unlockAtEnd) UnlockObjects();
+        stop = false;
     });
 }
 

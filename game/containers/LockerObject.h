@@ -74,8 +74,8 @@ class LockerObject : public eng::Behaviour {
   private:
     void UnlockObjects();
     void runPass(bool drag);
-    // Turns the object to `angleY` about y in 1 s, keeping its x and z; the turn is this
-    // locker's own, whoever asked for it.
+    // Turns the object to `angleY` about y in 1 s, keeping its x and z; the turn's completion
+    // is this locker's own, whoever asked for the turn.
     void turnTo(float angleY, bool unlockAtEnd);
     void endPendingWork();
     bool inAnyOpenBound(eng::Vec2 p) const;

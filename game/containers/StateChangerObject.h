@@ -19,7 +19,7 @@ namespace game {
 
 class StateChangerObject : public eng::Behaviour {
   public:
-    bool isSpriteBased = true;
+    bool isSpriteBased = false;
     std::vector<const eng::Sprite*> arrayOfSpritesToChangeWith;
     std::vector<const eng::AnimationClip*> arrayOfAnimatioinClips;
     const eng::AudioClip* tappingSound = nullptr;

@@ -1,12 +1,11 @@
 #include "game/menus/CaliingRatePanel.h"
 
-#include "engine/Engine.h"
+#include "game/menus/RatePrompt.h"
 
 namespace game {
 
 void CaliingRatePanel::onStart() {
-    engine().platform().countRateEvent("CaliingRatePanel");
-    engine().platform().showRatePrompt(id(), nullptr);
+    askForRating(*this);
 }
 
 }  // namespace game

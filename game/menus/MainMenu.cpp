@@ -3,6 +3,7 @@
 #include "engine/Engine.h"
 #include "engine/data/Fields.h"
 #include "game/core/SoundManager.h"
+#include "game/menus/LoadingMenuScene.h"
 #include "game/menus/MenuClick.h"
 #include "game/menus/StorePage.h"
 
@@ -56,7 +57,7 @@ void MainMenu::PlayFunction() {
     if (SoundManager::instance) playMenuSound(SoundManager::instance->PlayGamesound);
     setButtonsInteractable(false);
     invoke(0.5, [this] {
-        // The loading scene shows the garden next.
+        LoadingMenuScene::sceneName = "OutDoorScene";
         engine().scenes().loadScene("LoadingMenu");
     });
 }

@@ -23,8 +23,6 @@ void _1MainMenu::declareFields(eng::FieldVisitor& f) {
     f("ExitPopup", ExitPopup);
     f("YesBtn", YesBtn);
     f("NoBtn", NoBtn);
-    f("PrivacyPageBtn", PrivacyPageBtn);
-    f("HomePageBtn", HomePageBtn);
 }
 
 void _1MainMenu::onStart() {
@@ -40,8 +38,6 @@ void _1MainMenu::onStart() {
     wireButton(*this, RateNow, [this] { RateUsNow(); });
     wireButton(*this, YesBtn, [this] { YesBtnPress(); });
     wireButton(*this, NoBtn, [this] { NoBtnPress(); });
-    if (PrivacyPageBtn) wireButton(*this, PrivacyPageBtn, [this] { VisitWebsite(); });
-    if (HomePageBtn) wireButton(*this, HomePageBtn, [this] { VisitWebsitePolicy(); });
 
     if (NoBtn)
         tweens()
@@ -78,7 +74,6 @@ eng::Routine _1MainMenu::play() {
     co_await eng::wait(1);
     GameManager::Instance().ForUI = false;
     tweens().killAll();
-    // The loading route to build index 1.
     Loading::LoadingScene(1);
 }
 

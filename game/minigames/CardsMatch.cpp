@@ -151,6 +151,9 @@ void CardsMatch::onUpdate() {
 }
 
 void CardsMatch::chooseCardUnderPointer() {
+    // A tap on a popup or a button (the settings panel, the rate prompt) is not for the card
+    // lying under it.
+    if (engine().eventSystem().pointerOverControl()) return;
     eng::Camera* camera = eng::Camera::main(engine());
     if (!camera) return;
     const eng::Vec3 world = camera->screenToWorldPoint(engine().input().pointerPosition());

@@ -49,6 +49,7 @@ void Drag::onPointerDrag() {
 
 void Drag::onPointerUp() {
     if (DotGame::PopUpStop) return;
+    engine().platform().setPointerVisible(true);
     transform().setLocalPosition({pos.x, pos.y, 0});
     if (eng::LineRenderer* line = hangingLine()) setLinePoint(*line, 1, transform().position());
     ActionUpEvent();

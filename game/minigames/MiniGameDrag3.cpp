@@ -79,6 +79,7 @@ void MiniGameDrag3::onPointerUp() {
     held_ = false;
     for (const auto& shadow : MiniGAme3::instance->ShadowsPIece)
         if (shadow) shadow->setActive(false);
+    engine().platform().setPointerVisible(true);
     setAnimatorOn(true);
     glide_ = tweens().moveTo(transform(), startPosition, kGlideHome);
     ActionUpEvent();

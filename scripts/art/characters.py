@@ -363,6 +363,7 @@ def kid_object(k, name, seat_ids, makeup):
         "name": name, "id": low, "tag": "Character",
         "components": [
             {"type": "BoxCollider", "size": [0.9, 2.3], "offset": [0, 1.15]},
+            {"type": "Animator", "controller": "characters/kid"},
             {"type": "CharacterManager", "AutoGetParts": True, "isInCharacterBar": True,
              "CharacterVoices": [f"characters/{low}-{i}" for i in range(3)],
              "arrayOfDress": [f"#{low}Dress{i}" for i in range(3)],
@@ -383,7 +384,7 @@ def kid_object(k, name, seat_ids, makeup):
 def bar_objects(seat_ids, makeup):
     stands = []
     for i in range(STAND_POINTS):
-        stand = {"name": f"Stand{i}", "id": f"stand{i}", "position": [-9 + 3 * i, -1.0]}
+        stand = {"name": f"Stand{i}", "id": f"stand{i}", "position": [-7.2 + 2.4 * i, -1.0]}
         if i < len(KIDS):
             stand["children"] = [kid_object(i, KIDS[i][0], seat_ids, makeup)]
         stands.append(stand)
@@ -407,14 +408,15 @@ def bar_objects(seat_ids, makeup):
     return [bar, canvas]
 
 
-def seat(name, sid, at, sprite, seat_at, size, points, extra=None, order=-3, seat_sprite=None):
+def seat(name, sid, at, sprite, seat_at, size, points, extra=None, order=-3, seat_sprite=None,
+         clip="characters/sitting"):
     """A piece of furniture on the floor with a seat area (a trigger) and its points."""
     ref = f"{sid}Sprite"
     seat_components = [
         {"type": "BoxCollider", "size": size, "isTrigger": True},
         {"type": "PlacingObjectData", "objectForReference_SP": f"#{ref}",
          "arrayOfPoints": [f"#{sid}P{i}" for i in range(len(points))],
-         "arrayOfObjectPlacedSounds": ["characters/sit"], **(extra or {})}]
+         "arrayOfObjectPlacedSounds": ["characters/sit"], "clipToPlay": clip, **(extra or {})}]
     if seat_sprite:
         seat_components.insert(0, sprite_renderer(seat_sprite, order + 1))
     return {"name": name, "position": [at, -4],
@@ -427,7 +429,7 @@ def seat(name, sid, at, sprite, seat_at, size, points, extra=None, order=-3, sea
 def toy(name, sprite, at, kid_hands):
     return {"name": name, "id": name.lower(), "position": at,
             "components": [sprite_renderer(sprite, 5), {"type": "CircleCollider", "radius": 0.5},
-                           {"type": "Interactable", "tappingSound": "characters/tap", "isAlreadyOnGround": True,
+                           {"type": "Interactable", "tappingSound": "characters/tap",
                             "arrayOfAreasToCollideWith": [f"#{h}" for h in kid_hands],
                             "arrayOfObjectPlacedSounds": ["characters/give"]}]}
 
@@ -443,7 +445,7 @@ def garment(name, tag, index, at, folded_areas=(), areas=(), child_of_area=False
                             "myFoldedArea": [f"#{a}" for a in folded_areas],
                             "arrayOfAreasToCollideWith": [f"#{a}" for a in areas],
                             "tappingSound": "characters/tap", "arrayOfObjectPlacedSounds": ["characters/dress"],
-                            "isAlreadyOnGround": not child_of_area, "ChildOfPAO": child_of_area}]}
+                            "ChildOfPAO": child_of_area}]}
 
 
 def room_piece(room):
@@ -451,7 +453,7 @@ def room_piece(room):
     objects, seats = [], []
     if room == "OutDoorScene":
         objects.append(seat("Swing", "swingSeat", -23, "characters/swing", [0, 0.4], [1.4, 1.2], [[0, -0.3]],
-                            seat_sprite="characters/swing-seat"))
+                            seat_sprite="characters/swing-seat", clip="characters/swinging"))
         objects.append(seat("GardenBench", "benchSeat", -18.5, "characters/bench", [0, 0.75], [2.6, 1.2],
                             [[-0.65, -0.3], [0.65, -0.3]]))
         seats = ["swingSeat", "benchSeat"]
@@ -464,18 +466,18 @@ def room_piece(room):
                             [[0, -0.35]]))
         seats = ["sofaSeat", "musicChairSeat"]
         objects.append(toy("Yoyo", "characters/yoyo", [-16.6, -3.5], hands))
-        objects.append(garment("MusicShoes", "Shoes", 2, [-20.2, -4]))
+        objects.append(garment("MusicShoes", "Shoes", 0, [-19, -4]))
     elif room == "KItchenScene":
-        objects.append(seat("KitchenChair1", "kitchenChair1Seat", 21, "characters/chair-red", [0, 1.0], [1.2, 1.2],
+        objects.append(seat("KitchenChair1", "kitchenChair1Seat", 20.8, "characters/chair-red", [0, 1.0], [1.2, 1.2],
                             [[0, -0.35]]))
-        objects.append(seat("KitchenChair2", "kitchenChair2Seat", 25, "characters/chair-red", [0, 1.0], [1.2, 1.2],
+        objects.append(seat("KitchenChair2", "kitchenChair2Seat", 23.0, "characters/chair-red", [0, 1.0], [1.2, 1.2],
                             [[0, -0.35]]))
         seats = ["kitchenChair1Seat", "kitchenChair2Seat"]
-        objects.append(toy("Apple", "characters/apple", [23, -3.5], hands))
-        objects.append(garment("KitchenDress", "Dress", 1, [22.2, -4]))
+        objects.append(toy("Apple", "characters/apple", [21.9, -3.5], hands))
+        objects.append(garment("KitchenDress", "Dress", 1, [20.5, -4]))
     else:
         objects.append(seat("Bed", "bedSeat", -23.5, "characters/bed", [0, 0.6], [3, 1.2], [[0.3, -0.05]],
-                            extra={"ResetHandItemsOnPlace": True}))
+                            extra={"ResetHandItemsOnPlace": True}, clip="characters/sleeping"))
         objects[-1]["children"][0]["children"][0]["components"] = [{"type": "CharacterCheckinChild"}]
         seats = ["bedSeat"]
         rail = {"name": "ClothesRail", "position": [-18, -4],

@@ -306,6 +306,8 @@ SOUNDS = {
                                    "norm", "-5"),
     "audio/containers/crane.wav": S("synth", "0.35", "sawtooth", "90:140", "lowpass", "600", "tremolo", "25",
                                     "60", "fade", "q", "0.03", "0.35", "0.1", "norm", "-6"),
+    "audio/containers/drum.wav": S("synth", "0.3", "sine", "140:55", "synth", "0.3", "brownnoise", "mix",
+                                   "lowpass", "1200", "fade", "q", "0.002", "0.3", "0.25", "norm", "-3"),
     "audio/containers/tap.wav": S("synth", "0.08", "sine", "900:500", "fade", "q", "0.003", "0.08", "0.06",
                                   "norm", "-5"),
     "audio/containers/place.wav": S("synth", "0.2", "sine", "260:110", "synth", "0.2", "brownnoise", "mix",

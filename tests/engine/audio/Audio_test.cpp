@@ -47,6 +47,21 @@ class AudioTest : public ::testing::Test {
     const AudioClip* music = nullptr;
 };
 
+// The sound manager's pattern: give the source the next loop, then play it unless it sounds.
+TEST_F(AudioTest, AnotherClipWhilePlayingStopsTheOldSoundSoTheNextPlayIsHeard) {
+    AudioSource& s = source(music, true, true);
+    s.playOneShot(pop);
+    s.clip = music;  // the clip it plays already: nothing changes
+    ASSERT_TRUE(s.isPlaying());
+    s.clip = splash;
+    EXPECT_FALSE(s.isPlaying()) << "the old loop stopped";
+    EXPECT_EQ(e.audio().voices().size(), 1u) << "its one-shot rings on";
+    if (!s.isPlaying()) s.play();
+    const AudioVoice* v = e.audio().sourceVoice(s.id());
+    ASSERT_TRUE(v);
+    EXPECT_EQ(v->clip, splash);
+}
+
 TEST_F(AudioTest, TwoOneShotsInOneFrameBothSound) {
     AudioSource& s = source(nullptr, false, false, 0.8f);
     steps(3);

@@ -51,6 +51,7 @@ TEST_F(PlatformDouble, RecordsEveryCallInOrderWithItsArguments) {
     p.getText("https://example.com/news", {}, [](const eng::WebText&) {});
     p.hideBanner();
     p.vibrate();
+    p.setPointerVisible(false);
     p.quit();
 
     const std::vector<std::string> expected{
@@ -62,6 +63,7 @@ TEST_F(PlatformDouble, RecordsEveryCallInOrderWithItsArguments) {
         "getText(https://example.com/news)",
         "hideBanner()",
         "vibrate()",
+        "setPointerVisible(false)",
         "quit()",
     };
     EXPECT_EQ(services.lines(), expected);
@@ -69,6 +71,7 @@ TEST_F(PlatformDouble, RecordsEveryCallInOrderWithItsArguments) {
     EXPECT_FALSE(services.bannerShown());
     EXPECT_EQ(services.sleepTimeout(), eng::SleepTimeout::Never);
     EXPECT_TRUE(services.quitRequested());
+    EXPECT_FALSE(services.pointerVisible());
 }
 
 TEST_F(PlatformDouble, ReachabilityFollowsTheScript) {

@@ -7,6 +7,8 @@
 #include "engine/render/DrawListBuilder.h"
 #include "engine/render/LineRenderer.h"
 #include "engine/render/SpriteRenderer.h"
+#include "engine/scene/SceneDumper.h"
+#include "engine/scene/SceneLoader.h"
 #include "engine/tween/TweenProperties.h"
 
 namespace eng {
@@ -93,6 +95,31 @@ TEST_F(DrawListTest, SceneOrderTieBreakIsDepthFirstNotCreationOrder) {
 
     parent.transform().setSiblingIndex(1);  // the parent's subtree now comes after "later root"
     EXPECT_EQ(drawnX(), (std::vector<float>{2, 0, 1}));
+}
+
+// A scene switches a sprite's shine on; its band sweeps with unscaled time, paused or not.
+TEST_F(DrawListTest, ShineSweepsAcrossInUnscaledTimeAndSwitchesOff) {
+    SceneLoader(e, "").loadText(R"({"objects": [
+        {"name": "Star", "components": [{"type": "SpriteRenderer", "sprite": "box",
+                                          "shine": true, "shinePeriod": 2}]},
+        {"name": "Plain", "components": [{"type": "SpriteRenderer", "sprite": "box"}]}]})",
+                                "shine.json");
+    e.setTimeScale(0);
+    for (int i = 0; i < 30; ++i) e.step(kDt);
+    buildDrawList(e, list);
+    ASSERT_EQ(list.quads.size(), 2u);
+    EXPECT_TRUE(list.quads[0].shine);
+    EXPECT_NEAR(list.quads[0].shineAt, 0.25f, 1e-4);
+    EXPECT_EQ(list.quads[0].shineColor, (Color{1, 1, 1, 0.6f}));
+    EXPECT_FALSE(list.quads[1].shine);
+    EXPECT_EQ(dumpScene(e)["objects"][0]["renderers"][0]["shine"], true);
+
+    for (int i = 0; i < 120; ++i) e.step(kDt);
+    buildDrawList(e, list);
+    EXPECT_NEAR(list.quads[0].shineAt, 0.25f, 1e-4) << "one sweep every two seconds";
+    e.find("Star")->getComponent<SpriteRenderer>()->shine = false;
+    buildDrawList(e, list);
+    EXPECT_FALSE(list.quads[0].shine);
 }
 
 TEST_F(DrawListTest, HiddenRenderersAreNotDrawn) {

@@ -53,6 +53,25 @@ TEST(ParticleEffect, PlaysOnAwakeAndItsBurstIsDrawnAtOnce) {
     EXPECT_EQ(q.sprite, nullptr);
 }
 
+// Stop then play while it emits starts a fresh run: a new burst and the cycle from 0.
+TEST(ParticleEffect, StopThenPlayWhileEmittingRestartsTheRun) {
+    for (bool clear : {true, false}) {
+        SCOPED_TRACE(clear ? "stop clearing" : "stop letting particles live");
+        Engine e(quietConfig());
+        ParticleEffect& fx = makeEffect(e, 5, 0, 1, true, 2);
+        for (int i = 0; i < 30; ++i) e.step(kDt);
+        ASSERT_TRUE(fx.isEmitting());
+        ASSERT_GT(fx.time(), 0.4f);
+        fx.stop(clear);
+        fx.play();
+        EXPECT_TRUE(fx.isEmitting());
+        EXPECT_EQ(fx.time(), 0);
+        EXPECT_EQ(fx.particles().size(), clear ? 5u : 10u) << "the new run's burst is there";
+        e.step(kDt);
+        EXPECT_NEAR(fx.time(), kDt, 1e-6) << "the cycle counts from the restart";
+    }
+}
+
 TEST(ParticleEffect, NonLoopingEffectStopsAfterItsDurationAndLastParticle) {
     Engine e(quietConfig());
     ParticleEffect& fx = makeEffect(e, 0, 60, 0.5f, false, 0.25f);

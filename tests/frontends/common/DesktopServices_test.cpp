@@ -390,6 +390,23 @@ TEST(DesktopPretend, RatePromptAnswersNotNowOnTheNextPollAndReleasesTheLock) {
     EXPECT_EQ(events, (std::vector<std::string>{"lock", "unlock", "not now"}));
 }
 
+TEST(DesktopPretend, OneRunAsksForARatingOnceAndDeclinesLaterRequestsWithoutTheLock) {
+    eng::Engine engine{eng::EngineConfig::quiet()};
+    front::DesktopServicesConfig config;
+    config.answerRatePromptsAutomatically = false;
+    auto& services = engine.setPlatform(std::make_unique<DesktopServices>(engine.log(), config));
+    int locks = 0;
+    services.setUiLockHandler({}, [&](bool on) { locks += on; });
+    services.showRatePrompt({}, nullptr);
+    EXPECT_TRUE(services.ratePromptShown());
+    services.answerRatePrompt(eng::RateAnswer::NotNow);
+    engine.step(1.0 / 60);
+    services.showRatePrompt({}, nullptr);
+    EXPECT_FALSE(services.ratePromptShown());
+    EXPECT_EQ(locks, 1);
+    EXPECT_TRUE(engine.log().contains("already asked this run"));
+}
+
 TEST(DesktopPretend, AdvertRequestsAreRecordedAndLoggedOnceAndVibrationOnce) {
     eng::Engine engine{eng::EngineConfig::quiet()};
     auto& services = static_cast<DesktopServices&>(

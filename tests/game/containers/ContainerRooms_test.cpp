@@ -30,7 +30,15 @@ struct Expected {
 struct Dump {
     const char* name;  // the script's `dump` file, or "" for the final dump
     std::vector<Expected> objects;
+    std::vector<const char*> sounding = {};  // clips that must be sounding as voices
+    std::vector<const char*> quiet = {};     // clips that must not
 };
+
+bool sounding(const nlohmann::json& dump, const char* clip) {
+    for (const auto& voice : dump["audio"]["voices"])
+        if (voice["clip"] == clip) return true;
+    return false;
+}
 
 struct RoomRun {
     const char* scene;   // the room, by its scene name
@@ -118,6 +126,8 @@ TEST_P(ContainerRoomTest, ScriptOpensAndShutsEachContainerAndTheShutOnesKeepThei
             dump = &it->dump;
         }
         for (const Expected& e : d.objects) check(*dump, e);
+        for (const char* clip : d.sounding) EXPECT_TRUE(sounding(*dump, clip)) << clip;
+        for (const char* clip : d.quiet) EXPECT_FALSE(sounding(*dump, clip)) << clip;
     }
     for (const char* clip : run.sounds) {
         bool sounded = false;
@@ -144,52 +154,117 @@ Expected shown(const char* path, bool on) {
 
 INSTANTIATE_TEST_SUITE_P(
     Rooms, ContainerRoomTest,
-    ::testing::Values(RoomRun{
-        "KItchenScene",
-        "containers-kitchen.txt",
-        {{"fridge-pressed.json",
-          {notTaken("containers/Fridge/UpperShelves/Bottom/BottomSpot/Milk",
-                    "containers/Fridge/UpperShelves/Bottom/BottomSpot"),
-           {.path = "containers/Fridge/UpperDoor", .sprite = "containers/fridge-upper-open"}}},
-         {"cupboard-pressed.json",
-          {keptIn("containers/WallCupboard/Shelf/Spot1/Cup",
-                  "containers/WallCupboard/Shelf/Spot1")}},
-         {"drawer-pressed.json",
-          {notTaken("containers/Counter/Drawer/Inside/Spot0/Apple",
-                    "containers/Counter/Drawer/Inside/Spot0"),
-           shown("containers/Counter/Drawer/PulledOut", true)}},
-         {"",
-          {keptIn("containers/Fridge/UpperShelves/Top/TopSpot/Cheese",
-                  "containers/Fridge/UpperShelves/Top/TopSpot"),
-           takenTo("Milk", -16.2f, -2.2f),
-           {.path = "containers/Fridge/UpperDoor",
-            .sprite = "containers/fridge-upper",
-            .boxWidth = 2.5f},
-           keptIn("containers/Fridge/LowerShelves/Right/RightSpot/IceCream",
-                  "containers/Fridge/LowerShelves/Right/RightSpot"),
-           keptIn("containers/Fridge/UpperShelves/Bottom/BottomSpot/Carrot",
-                  "containers/Fridge/UpperShelves/Bottom/BottomSpot"),
-           {.path = "containers/Fridge/LowerDoor",
-            .sprite = "containers/fridge-lower",
-            .boxWidth = 2.5f},
-           keptIn("containers/WallCupboard/Shelf/Spot0/Plate",
-                  "containers/WallCupboard/Shelf/Spot0"),
-           keptIn("containers/WallCupboard/Shelf/Spot2/Plate2",
-                  "containers/WallCupboard/Shelf/Spot2"),
-           takenTo("Cup", -14.4f, -2.2f),
-           {.path = "containers/WallCupboard/Door", .rotationY = 0},
-           keptIn("containers/Counter/CabinetShelf/Spot1/Mug",
-                  "containers/Counter/CabinetShelf/Spot1"),
-           takenTo("Bowl", -13.4f, -2.2f),
-           {.path = "containers/Counter/CabinetDoor", .rotationY = 0},
-           keptIn("containers/Counter/Drawer/Inside/Spot1/Pear",
-                  "containers/Counter/Drawer/Inside/Spot1", false),
-           {.path = "Apple", .parent = "", .draggable = true, .x = -11},
-           shown("containers/Counter/Drawer/Front", true),
-           shown("containers/Counter/Drawer/PulledOut", false)}}},
-        {"containers/fridge", "containers/door-open", "containers/door-close",
-         "containers/drawer-open", "containers/drawer-close", "containers/tap",
-         "containers/place"}}),
+    ::testing::Values(
+        RoomRun{
+            "KItchenScene",
+            "containers-kitchen.txt",
+            {{"fridge-pressed.json",
+              {notTaken("containers/Fridge/UpperShelves/Bottom/BottomSpot/Milk",
+                        "containers/Fridge/UpperShelves/Bottom/BottomSpot"),
+               {.path = "containers/Fridge/UpperDoor", .sprite = "containers/fridge-upper-open"}}},
+             {"cupboard-pressed.json",
+              {keptIn("containers/WallCupboard/Shelf/Spot1/Cup",
+                      "containers/WallCupboard/Shelf/Spot1")}},
+             {"drawer-pressed.json",
+              {notTaken("containers/Counter/Drawer/Inside/Spot0/Apple",
+                        "containers/Counter/Drawer/Inside/Spot0"),
+               shown("containers/Counter/Drawer/PulledOut", true)}},
+             {"",
+              {keptIn("containers/Fridge/UpperShelves/Top/TopSpot/Cheese",
+                      "containers/Fridge/UpperShelves/Top/TopSpot"),
+               takenTo("Milk", -16.2f, -2.2f),
+               {.path = "containers/Fridge/UpperDoor",
+                .sprite = "containers/fridge-upper",
+                .boxWidth = 2.5f},
+               keptIn("containers/Fridge/LowerShelves/Right/RightSpot/IceCream",
+                      "containers/Fridge/LowerShelves/Right/RightSpot"),
+               keptIn("containers/Fridge/UpperShelves/Bottom/BottomSpot/Carrot",
+                      "containers/Fridge/UpperShelves/Bottom/BottomSpot"),
+               {.path = "containers/Fridge/LowerDoor",
+                .sprite = "containers/fridge-lower",
+                .boxWidth = 2.5f},
+               keptIn("containers/WallCupboard/Shelf/Spot0/Plate",
+                      "containers/WallCupboard/Shelf/Spot0"),
+               keptIn("containers/WallCupboard/Shelf/Spot2/Plate2",
+                      "containers/WallCupboard/Shelf/Spot2"),
+               takenTo("Cup", -14.4f, -2.2f),
+               {.path = "containers/WallCupboard/Door", .rotationY = 0},
+               keptIn("containers/Counter/CabinetShelf/Spot1/Mug",
+                      "containers/Counter/CabinetShelf/Spot1"),
+               takenTo("Bowl", -13.4f, -2.2f),
+               {.path = "containers/Counter/CabinetDoor", .rotationY = 0},
+               keptIn("containers/Counter/Drawer/Inside/Spot1/Pear",
+                      "containers/Counter/Drawer/Inside/Spot1", false),
+               {.path = "Apple", .parent = "", .draggable = true, .x = -11},
+               shown("containers/Counter/Drawer/Front", true),
+               shown("containers/Counter/Drawer/PulledOut", false)}}},
+            {"containers/fridge", "containers/door-open", "containers/door-close",
+             "containers/drawer-open", "containers/drawer-close", "containers/tap",
+             "containers/place"}},
+        RoomRun{
+            "MakeUpRoomScene",
+            "containers-makeup.txt",
+            {{"wardrobe-pressed.json",
+              {notTaken("containers/Wardrobe/Rail/Hanger1/Shirt",
+                        "containers/Wardrobe/Rail/Hanger1")}},
+             {"box-pressed.json",
+              {notTaken("containers/DressingTable/JewelBox/Tray/Spot1/Gem",
+                        "containers/DressingTable/JewelBox/Tray/Spot1"),
+               shown("containers/DressingTable/JewelBox/Open", true)}},
+             {"",
+              {keptIn("containers/Wardrobe/Rail/Hanger0/Dress", "containers/Wardrobe/Rail/Hanger0"),
+               keptIn("containers/Wardrobe/ShoeShelf/Spot0/Shoes",
+                      "containers/Wardrobe/ShoeShelf/Spot0"),
+               keptIn("containers/Wardrobe/ShoeShelf/Spot2/Crown",
+                      "containers/Wardrobe/ShoeShelf/Spot2"),
+               {.path = "Shirt", .parent = "", .draggable = true, .x = -3.5f},
+               {.path = "containers/Wardrobe/Curtain", .x = -7.6f},
+               keptIn("containers/DressingTable/JewelBox/Tray/Spot0/Ring",
+                      "containers/DressingTable/JewelBox/Tray/Spot0", false),
+               shown("containers/DressingTable/JewelBox/Shut", true),
+               shown("containers/DressingTable/JewelBox/Open", false)}}},
+            {"containers/curtain", "containers/box-open", "containers/box-close",
+             "containers/place"}},
+        RoomRun{
+            "OutDoorScene",
+            "containers-garden.txt",
+            {{"house-pressed.json",
+              {keptIn("containers/PetHouse/Kennel/Bed/Puppy", "containers/PetHouse/Kennel/Bed"),
+               shown("containers/PetHouse/RedLamp", false),
+               shown("containers/PetHouse/GreenLamp", false)}},
+             {"bone-out.json",
+              {{.path = "Bone", .parent = "", .draggable = true, .x = 13.59f},
+               shown("containers/PetHouse/GreenLamp", true)}},
+             {"house-closing.json",
+              {keptIn("containers/PetHouse/Kennel/Bowl/Bone", "containers/PetHouse/Kennel/Bowl"),
+               shown("containers/PetHouse/RedLamp", false)}},
+             {"",
+              {keptIn("containers/PetHouse/Kennel/Bed/Puppy", "containers/PetHouse/Kennel/Bed"),
+               keptIn("containers/PetHouse/Kennel/Bowl/Bone", "containers/PetHouse/Kennel/Bowl"),
+               {.path = "containers/PetHouse/GateTrack/Gate", .x = 11.44f},
+               shown("containers/PetHouse/RedLamp", true),
+               shown("containers/PetHouse/GreenLamp", false)}}},
+            {"containers/gate-open", "containers/gate-close", "containers/place"}},
+        RoomRun{
+            "LaunchScene",
+            "containers-music.txt",
+            {{"music-on.json",
+              {shown("containers/TableLamp/Glow", true),
+               shown("containers/MusicBox/Notes", true),
+               {.path = "containers/Radio", .sprite = "containers/radio-on"}},
+              {"containers/tune", "containers/sparkle", "containers/radio", "containers/confetti"}},
+             {"drum-hop.json", {{.path = "containers/Drum", .x = -4.7f, .y = -3.4667f}}},
+             {"",
+              {shown("containers/TableLamp/Glow", true),
+               shown("containers/MusicBox/Notes", false),
+               {.path = "containers/Radio", .sprite = "containers/radio"},
+               {.path = "containers/LavaLamp", .sprite = "containers/lava-blue"},
+               {.path = "containers/Drum", .x = -4.7f, .y = -4, .rotationY = 0},
+               {.path = "containers/Crane/HookTarget", .x = -3, .y = -2.6f}},
+              {},
+              {"containers/tune", "containers/sparkle", "containers/radio",
+               "containers/confetti"}}},
+            {"containers/switch", "containers/blip", "containers/crane", "containers/drum"}}),
     [](const ::testing::TestParamInfo<RoomRun>& info) {
         std::string name;
         for (const char* c = info.param.script; *c && *c != '.'; ++c)

@@ -29,7 +29,8 @@ class LockerTest : public gametest::ContainerFixture {
     }
     // A drawer: a closed front at (0, 0) and open pictures (1 x 1 each) at the given places.
     LockerObject& drawer(std::vector<game::PlacingObjectData*> areas, std::vector<eng::Vec3> openAt,
-                         bool hide = false) {
+                         bool hide = false, bool colliderBased = false,
+                         float frontColliderWidth = 1) {
         engine.beginBatch();
         eng::GameObject& o = engine.createObject("Drawer");
         auto& l = o.addComponent<LockerObject>();
@@ -38,6 +39,8 @@ class LockerTest : public gametest::ContainerFixture {
         for (eng::Vec3 p : openAt)
             l.OpenStateImage.emplace_back(&solid("Pulled", p, 0, &o.transform()));
         fill(l, areas, hide);
+        l.isColliderBased = colliderBased;
+        l.CloseStateImage->getComponent<eng::BoxCollider>()->setSize({frontColliderWidth, 1});
         engine.endBatch();
         frame();
         return l;
@@ -254,6 +257,43 @@ TEST_F(LockerTest, AnObjectArrivingOnALockersPointTakesTheLockersState) {
         EXPECT_EQ(arrival.isAllowToDrag, state != lockerState::close);
         arrival.transform().setParent(nullptr, true);
         frame();
+    }
+}
+
+// The real road back: an object taken out of an open locker goes home by its reset (which gives
+// it back its own starting flag, draggable) while the locker is shut.
+TEST_F(LockerTest, AThingResetIntoAShutLockerIsLockedAtTheNextCheck) {
+    engine.beginBatch();
+    point(shelf, 0).addComponent<game::ForHandlingLockerOnReset>();
+    engine.endBatch();
+    LockerObject& l = door({&shelf});
+    point(shelf, 0).getComponent<game::ForHandlingLockerOnReset>()->myLocker = l;
+    floor(-4);
+    frame();
+    l.CurrentState(lockerState::open);
+    wait(1.1);
+    game::Interactable& plate = onPoint(shelf, 0);
+    drop(plate, {-6, -3, 0});
+    settle();
+    ASSERT_EQ(plate.transform().parent(), nullptr) << "taken out onto the floor";
+    l.CurrentState(lockerState::close);
+    frame();
+
+    plate.ResetMe();
+    EXPECT_EQ(plate.transform().parent(), &point(shelf, 0).transform());
+    EXPECT_TRUE(plate.isAllowToDrag) << "its own starting flag";
+    frame();
+    EXPECT_FALSE(plate.isAllowToDrag);
+}
+
+TEST_F(LockerTest, ColliderBasedTapAreasAreThePicturesCollidersNotTheirSprites) {
+    for (bool colliderBased : {false, true}) {
+        SCOPED_TRACE(colliderBased);
+        // The front's collider is wider than its picture.
+        LockerObject& l = drawer({&shelf}, {{-3, 0, 0}}, false, colliderBased, 3);
+        tapAt({1.2f, 0, 0});
+        EXPECT_EQ(l.CurrentState(), colliderBased ? lockerState::open : lockerState::close);
+        l.gameObject().setActive(false);
     }
 }
 

@@ -12,6 +12,7 @@ class StateChangerTest : public gametest::ContainerFixture {
     StateChangerObject& prop(int sprites, const eng::AudioClip* sound, bool looping) {
         engine.beginBatch();
         auto& s = solid("MusicBox", {0, 0, 0}, 2).addComponent<StateChangerObject>();
+        s.isSpriteBased = true;
         for (int i = 0; i < sprites; ++i)
             s.arrayOfSpritesToChangeWith.push_back(&sprite(looks[i], 1, 1));
         s.tappingSound = sound;

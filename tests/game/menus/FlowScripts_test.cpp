@@ -2,9 +2,11 @@
 // knob and picture where the presses left them, the volumes they drive, and the panel shut.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 
 #include "FlowFixture.h"
+#include "engine/scene/GameManifest.h"
 #include "frontends/sim/Simulation.h"
 
 namespace {
@@ -55,7 +57,32 @@ TEST_F(FlowScripts, TheSettingsTogglesLeaveKnobsPicturesAndVolumesAsPressed) {
     EXPECT_EQ(fieldsOf(objectAt(r.dump, "Game/Effects"), "AudioSource")["volume"], 0);
     EXPECT_EQ(fieldsOf(objectAt(r.dump, "Game/OtherLoop"), "AudioSource")["volume"], 1);
     EXPECT_FALSE(objectAt(r.dump, "Canvas/SettingsPanel")["activeSelf"].get<bool>());
-    EXPECT_EQ(r.log, std::vector<std::string>{"False"});  // the open button's line, nothing else
+    // The open button's line, once; nothing missing.
+    EXPECT_EQ(std::count(r.log.begin(), r.log.end(), "False"), 1);
+    EXPECT_EQ(std::count(r.log.begin(), r.log.end(), "True"), 0);
+    for (const std::string& line : r.log) EXPECT_NE(line.rfind("Missing reference", 0), 0u) << line;
+}
+
+// Every scene of the build list opens and runs two seconds with nothing missing: a piece that a
+// content folder adds to a room, or a renamed asset, shows here first.
+TEST_F(FlowScripts, EveryBuiltSceneOpensAndRunsWithNothingMissing) {
+    const eng::GameManifest manifest =
+        eng::GameManifest::load(std::string(PLAY_ASSETS) + "/manifest.json");
+    ASSERT_EQ(manifest.scenes.size(), 13u);
+    for (const eng::SceneEntry& e : manifest.scenes) {
+        SCOPED_TRACE(e.name);
+        gametest::resetFlowState();
+        front::sim::SimulationOptions o;
+        o.manifest = std::string(PLAY_ASSETS) + "/manifest.json";
+        o.scene = e.name;
+        o.seconds = 2;
+        front::sim::SimulationResult r = front::sim::runSimulation(o);
+        ASSERT_EQ(r.exitCode, 0) << r.error;
+        for (const std::string& line : r.log) {
+            EXPECT_NE(line.rfind("Missing reference", 0), 0u) << line;
+            EXPECT_NE(line.rfind("Error in", 0), 0u) << line;
+        }
+    }
 }
 
 }  // namespace

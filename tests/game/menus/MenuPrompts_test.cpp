@@ -25,9 +25,10 @@ class MenuPromptsTest : public gametest::GameFixture {
 TEST_F(MenuPromptsTest, RatePanelCountsItsEventThenShowsThePrompt) {
     make<game::CaliingRatePanel>();
     frame();
-    EXPECT_EQ(device().lines(), (std::vector<std::string>{"countRateEvent(CaliingRatePanel)",
-                                                          "showRatePrompt()"}));
+    EXPECT_EQ(device().lines(),
+              (std::vector<std::string>{"countRateEvent(rate_prompt)", "showRatePrompt()"}));
     EXPECT_TRUE(device().ratePromptShown());
+    EXPECT_TRUE(game::GameManager::Instance().ForUI) << "the prompt holds the popup lock";
 }
 
 TEST_F(MenuPromptsTest, AppOpenAdvertIsLoadedAtStartAndShownOnlyWhenItLoaded) {

@@ -4,6 +4,7 @@
 
 #include "MenuSceneFixture.h"
 #include "game/core/GameManager.h"
+#include "game/menus/Loading.h"
 
 namespace {
 
@@ -41,8 +42,9 @@ TEST_F(TitleScreenTest, PlaySlidesInBreathesAndGoesToBuildIndexOneOnceAfterASeco
     EXPECT_EQ(engine.audio().playedCount("menus/letsplay"), 1u);
     EXPECT_EQ(engine.scenes().activeSceneName(), "MainMenu");
     seconds(0.55);
-    // The "Loading" scene, lock cleared, then build index 1 once its bar is full.
+    // Through the loading scene to build index 1.
     EXPECT_EQ(engine.scenes().activeSceneName(), "Loading");
+    EXPECT_EQ(game::Loading::SceneToLoad, 1);
     EXPECT_FALSE(gm.ForUI);
     seconds(5.1);
     EXPECT_EQ(engine.scenes().activeSceneIndex(), 1);

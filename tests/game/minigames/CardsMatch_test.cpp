@@ -6,6 +6,8 @@
 #include <vector>
 
 #include "MiniGameFixture.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/UiRect.h"
 #include "game/menus/LoadingMenuScene.h"
 #include "game/minigames/CupCakeCardsMAtch.h"
 
@@ -218,6 +220,28 @@ TEST_P(CardsMatchMissTest, AMissClosesBothCardsAndVibratesOnlyWithVibrationOn) {
 }
 
 INSTANTIATE_TEST_SUITE_P(VibrationOffAndOn, CardsMatchMissTest, ::testing::Values(0, 1));
+
+TEST_F(CardsMatchTest, ATapOnAPopupOverTheTableOpensNoCard) {
+    auto& g = board();
+    startPlay(g);
+    engine.beginBatch();
+    eng::GameObject& ui = engine.createObject("Canvas");
+    ui.addComponent<eng::Canvas>();
+    eng::GameObject& panel = engine.createObject("Panel", &ui.transform());
+    auto& r = panel.addComponent<eng::UiRect>();
+    r.anchorMin = {0, 0};
+    r.anchorMax = {1, 1};
+    r.sizeDelta = {0, 0};
+    panel.addComponent<eng::Image>();
+    engine.endBatch();
+    frame();
+    tapCard(0);
+    EXPECT_FALSE(g.firstGuessOpen());
+    EXPECT_TRUE(choosable(0));
+    panel.setActive(false);
+    tapCard(0);
+    EXPECT_TRUE(g.firstGuessOpen());
+}
 
 TEST_F(CardsMatchTest, AMatchKeepsBothOpenAndOutOfPlay) {
     auto& g = board();

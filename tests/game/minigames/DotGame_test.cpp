@@ -198,10 +198,12 @@ TEST_F(DotGameTest, LettingGoAwayFromADotPutsThePenBackOnTheLastDotReached) {
     engine.endBatch();
     auto& g = board({&star});
     ok(g);
+    device().setPointerVisible(false);
     downAt(dotPos(0));
     reach(dotPos(1));
     moveTo({0, -3});
     up();
+    EXPECT_TRUE(device().pointerVisible());
     expectNear(pen->transform().position(), dotPos(1));
     expectNear(lineOf(g, 1).worldPoint(1), dotPos(1));
     expectNear(lineOf(g, 0).worldPoint(1), dotPos(1));

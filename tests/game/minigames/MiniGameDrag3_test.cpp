@@ -64,6 +64,7 @@ class ShadowPuzzleTest : public gametest::MiniGameFixture {
 
 TEST_F(ShadowPuzzleTest, HoldingAPieceShowsItsSilhouetteAndLettingGoGlidesItHome) {
     board();
+    device().setPointerVisible(false);
     downAt(piecePos(5));
     EXPECT_EQ(played("tap"), 1u);
     EXPECT_FALSE(idleOn(5));
@@ -73,6 +74,7 @@ TEST_F(ShadowPuzzleTest, HoldingAPieceShowsItsSilhouetteAndLettingGoGlidesItHome
     up();
     for (eng::GameObject* s : shadows) EXPECT_FALSE(s->activeSelf());
     EXPECT_TRUE(idleOn(5));
+    EXPECT_TRUE(device().pointerVisible());
     seconds(0.25);
     EXPECT_GT(pieces[5]->transform().position().y, -3);
     seconds(0.3);

@@ -1,8 +1,5 @@
-#include "frontends/sim/ProcessWideState.h"
+#include "frontends/sim/ProcessWideFlags.h"
 
-#include <cmath>
-
-#include "engine/core/GameObject.h"
 #include "game/core/CameraController.h"
 #include "game/core/GameManager.h"
 #include "game/core/TouchController.h"
@@ -34,33 +31,7 @@ const Flag kFlags[] = {
     {"TouchController.IsStop", []() -> bool& { return game::TouchController::IsStop; }},
 };
 
-double rounded(float v) {
-    return std::round(static_cast<double>(v) * 1e4) / 1e4;
-}
-
 }  // namespace
-
-nlohmann::json processWideState() {
-    const game::GameManager& g = game::GameManager::Instance();
-    eng::GameObject* selected = game::ItemMover::selectedItem.get();
-    const eng::Vec3 p = game::ItemMover::previousPosition;
-    return {
-        {"ItemMover.selectedItem", selected ? nlohmann::json(selected->path()) : nullptr},
-        {"ItemMover.stop", game::ItemMover::stop},
-        {"ItemMover.previousPosition", {rounded(p.x), rounded(p.y), rounded(p.z)}},
-        {"CameraController.stop", game::CameraController::stop},
-        {"TouchController.IsStop", game::TouchController::IsStop},
-        {"GameManager",
-         {{"CamerMovement", g.CamerMovement},
-          {"Tapped", g.Tapped},
-          {"ForUI", g.ForUI},
-          {"HandlingInstrumentSounds", g.HandlingInstrumentSounds},
-          {"ForMiniGame", g.ForMiniGame},
-          {"ForLift", g.ForLift},
-          {"SelectedLevel", g.SelectedLevel},
-          {"addcount", g.addcount}}},
-    };
-}
 
 bool setProcessWideFlag(std::string_view name, bool value) {
     for (const Flag& f : kFlags)

@@ -1,0 +1,182 @@
+// The four play rooms played through their simulator scripts (assets/scripts/characters-*.txt):
+// a child comes out of the character bar, stands on the floor and is handed a toy, puts on a
+// garment, sits on one of the room's seats and goes back into the bar. The end of each run
+// says where everyone is, what is worn and what the log saw on the way.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdlib>
+#include <iostream>
+#include <string>
+#include <vector>
+
+#include "engine/data/AssetFiles.h"
+#include "engine/scene/SceneDumper.h"
+#include "frontends/common/InputScript.h"
+#include "frontends/common/RatePromptDialog.h"
+#include "frontends/sim/ScriptRunner.h"
+#include "game/GameTypes.h"
+#include "menus/FlowFixture.h"
+
+namespace {
+
+struct Placed {
+    const char* path;
+    const char* parent;
+    float x, y;
+};
+
+struct RoomRun {
+    const char* room;
+    std::vector<Placed> objects;
+    std::vector<const char*> activeOutfit;  // the one dress and pair of shoes shown
+    std::vector<const char*> logLines;      // each must appear, in this order
+    std::vector<const char*> sounds;        // one-shots that must play, in this order
+    const char* voicePrefix;                // the child's voices: one at each pick-up
+};
+
+void PrintTo(const RoomRun& r, std::ostream* os) {
+    *os << r.room;
+}
+
+class CharacterRoomsTest : public ::testing::TestWithParam<RoomRun> {
+  protected:
+    CharacterRoomsTest() { gametest::resetFlowState(); }
+    ~CharacterRoomsTest() override { gametest::resetFlowState(); }
+
+    static const nlohmann::json* find(const nlohmann::json& dump, const std::string& path) {
+        for (const auto& o : dump["objects"])
+            if (o["path"] == path) return &o;
+        return nullptr;
+    }
+};
+
+TEST_P(CharacterRoomsTest, AChildComesOutIsHandedAToyDressedSeatedAndGoesBack) {
+    const RoomRun& run = GetParam();
+    game::registerGameTypes();
+    eng::Engine engine{eng::EngineConfig::quiet()};
+    engine.setScreen({1920, 1080});
+    ASSERT_TRUE(engine.scenes().openManifest(PLAY_ASSETS "/manifest.json"));
+    front::RatePromptDialog::install(engine, std::string(engine.scenes().setting("storeAddress")));
+    engine.scenes().loadScene(run.room);
+    engine.scenes().endOfFrame();
+    ASSERT_EQ(engine.scenes().activeSceneName(), run.room);
+
+    const std::string file = std::string("characters-") + run.room + ".txt";
+    auto text = eng::readAssetFile(std::string(PLAY_ASSETS) + "/scripts/" + file);
+    ASSERT_TRUE(text) << file;
+    front::ParsedScript script = front::parseInputScript(*text);
+    ASSERT_FALSE(script.error) << script.error->describe(file);
+    front::sim::ScriptRunner runner(engine, 1.0 / 60);
+    auto error = runner.run(script.steps);
+    ASSERT_FALSE(error) << error->describe(file);
+
+    const nlohmann::json dump = runner.dump();
+    if (std::getenv("ROOMDEBUG")) {  // what the run ended with, for writing a new case
+        for (const auto& o : dump["objects"]) {
+            std::string p = o["path"];
+            if (p == "Main Camera" || p.find("Mia") != std::string::npos ||
+                p.find("characters/") == 0)
+                if (std::count(p.begin(), p.end(), '/') <= 4)
+                    std::cerr << p << " " << o["position"] << " " << o["parent"] << "\n";
+        }
+        for (const auto& l : engine.log().lines())
+            if (l != "here") std::cerr << l << "\n";
+    }
+    for (const Placed& e : run.objects) {
+        SCOPED_TRACE(e.path);
+        const nlohmann::json* o = find(dump, e.path);
+        ASSERT_TRUE(o) << "not in the dump";
+        if (e.parent)
+            EXPECT_EQ((*o)["parent"], e.parent);
+        else
+            EXPECT_TRUE((*o)["parent"].is_null()) << (*o)["parent"];
+        EXPECT_NEAR((*o)["position"][0].get<double>(), e.x, 1e-2);
+        EXPECT_NEAR((*o)["position"][1].get<double>(), e.y, 1e-2);
+    }
+    for (const char* path : run.activeOutfit) {
+        const nlohmann::json* o = find(dump, path);
+        ASSERT_TRUE(o) << path;
+        EXPECT_TRUE((*o)["activeSelf"]) << path << " is worn";
+    }
+    size_t from = 0;
+    const auto& log = engine.log().lines();
+    for (const char* line : run.logLines) {
+        size_t i = from;
+        while (i < log.size() && log[i] != line) ++i;
+        EXPECT_LT(i, log.size()) << "log line \"" << line << "\" after line " << from;
+        from = i < log.size() ? i + 1 : from;
+    }
+    for (const std::string& l : log) EXPECT_EQ(l.find("missing"), std::string::npos) << l;
+
+    std::vector<std::string> played;
+    size_t voices = 0;
+    for (const auto& shot : dump["audio"]["oneShots"]) {
+        const std::string clip = shot["clip"];
+        if (clip.rfind(run.voicePrefix, 0) == 0)
+            ++voices;
+        else
+            played.push_back(clip);
+    }
+    EXPECT_EQ(voices, 3u) << "out of the bar, off the floor, off the seat";
+    from = 0;
+    for (const char* sound : run.sounds) {
+        size_t i = from;
+        while (i < played.size() && played[i] != sound) ++i;
+        EXPECT_LT(i, played.size()) << "sound \"" << sound << "\" after " << from;
+        from = i < played.size() ? i + 1 : from;
+    }
+}
+
+// The bar hangs on the camera: its points are at the camera's x - 7.2 + 2.4 i, y -7.2.
+INSTANTIATE_TEST_SUITE_P(
+    Rooms, CharacterRoomsTest,
+    ::testing::Values(
+        RoomRun{"OutDoorScene",
+                {{"Main Camera/CharacterBar/Stand0/Mia", "Main Camera/CharacterBar/Stand0",
+                  -24.311f, -7.2f},
+                 {"characters/Ball", "characters", -16.8f, -3.5f},
+                 {"GardenDress", nullptr, -20, -4}},
+                {"Main Camera/CharacterBar/Stand0/Mia/Dress2",
+                 "Main Camera/CharacterBar/Stand0/Mia/Shoes1"},
+                {"OnGround", "Object is dragged inside an area", "Changing Clothes"},
+                {"characters/tap", "characters/give", "characters/tap", "characters/sit"},
+                "characters/mia-"},
+        RoomRun{
+            "LaunchScene",
+            {{"Main Camera/CharacterBar/Stand1/Leo", "Main Camera/CharacterBar/Stand1", -21.911f,
+              -7.2f},
+             {"characters/Yoyo", "characters", -16.6f, -3.5f},
+             {"MusicShoes", nullptr, -20, -4}},
+            {"Main Camera/CharacterBar/Stand1/Leo/Dress1",
+             "Main Camera/CharacterBar/Stand1/Leo/Shoes0"},
+            {"OnGround", "Object is dragged inside an area", "Changing Clothes", "changing shoes"},
+            {"characters/tap", "characters/give", "characters/tap", "characters/sit"},
+            "characters/leo-"},
+        RoomRun{"KItchenScene",
+                {{"Main Camera/CharacterBar/Stand3/Sam", "Main Camera/CharacterBar/Stand3", 17.111f,
+                  -7.2f},
+                 {"characters/Apple", "characters", 21.9f, -3.5f},
+                 {"KitchenDress", nullptr, 19, -4}},
+                {"Main Camera/CharacterBar/Stand3/Sam/Dress1",
+                 "Main Camera/CharacterBar/Stand3/Sam/Shoes1"},
+                {"OnGround", "Object is dragged inside an area", "Changing Clothes"},
+                {"characters/tap", "characters/give", "characters/tap", "characters/sit"},
+                "characters/sam-"},
+        // The bed makes her let go of the doll, which falls where it is; the lips
+        // objects the lipsticks name stay on every child.
+        RoomRun{"MakeUpRoomScene",
+                {{"Main Camera/CharacterBar/Stand4/Zoe", "Main Camera/CharacterBar/Stand4",
+                  -14.711f, -7.2f},
+                 {"Doll", nullptr, -23.575f, -4},
+                 {"Dress2", nullptr, -15.5f, -4}},
+                {"Main Camera/CharacterBar/Stand4/Zoe/Dress2",
+                 "Main Camera/CharacterBar/Stand4/Zoe/Shoes2",
+                 "Main Camera/CharacterBar/Stand0/Mia/Head/LipsChangeCharacter1Obj",
+                 "Main Camera/CharacterBar/Stand4/Zoe/Head/LipsChangeCharacter5Obj"},
+                {"OnGround", "Object is dragged inside an area", "Changing Clothes", "here"},
+                {"characters/tap", "characters/give", "characters/tap", "characters/sit"},
+                "characters/zoe-"}),
+    [](const auto& info) { return std::string(info.param.room); });
+
+}  // namespace
