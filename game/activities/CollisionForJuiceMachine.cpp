@@ -29,6 +29,7 @@ void CollisionForJuiceMachine::onTriggerEnter(eng::Collider& other) {
     if (jm.isEmpty || glass->isFilled) return;
     if (jm.setLayer < static_cast<int>(jm.jucieGlassLayerimages.size()))
         glass->MyFillingLayer->sprite = jm.jucieGlassLayerimages[jm.setLayer];
+    pouringInto_ = other.gameObject().id();
     jm.StartFilling();
 }
 
@@ -46,6 +47,10 @@ void CollisionForJuiceMachine::onTriggerStay(eng::Collider& other) {
 
 void CollisionForJuiceMachine::onTriggerExit(eng::Collider& other) {
     if (!other.gameObject().compareTag("Glass")) return;
+    // Carried straight from one glass onto the next, the first glass's exit comes in the same
+    // step as the next one's entry: it must not stop the pour that has just begun.
+    if (pouringInto_ && other.gameObject().id() != pouringInto_) return;
+    pouringInto_ = {};
     JM->StopFilling();
 }
 

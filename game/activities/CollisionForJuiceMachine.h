@@ -1,6 +1,6 @@
 // The jug's pouring detector: over a glass that is not full it has the jug tilt and pour,
 // filling the glass and emptying the jug step by step; a full glass, a dry jug or leaving the
-// glass stops the pour.
+// glass stops the pour (leaving another glass than the one poured into does not).
 #pragma once
 
 #include "engine/core/Behaviour.h"
@@ -28,6 +28,7 @@ class CollisionForJuiceMachine : public eng::Behaviour {
     FillingGlass* glassOf(eng::Collider& other);
 
     eng::ObjectId warned_{};
+    eng::ObjectId pouringInto_{};  // the glass the last pour began over
 };
 
 }  // namespace game

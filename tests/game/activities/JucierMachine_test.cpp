@@ -234,6 +234,19 @@ TEST_F(JuicerTest, LeavingTheGlassDuringTheTiltKillsIt) {
     EXPECT_NEAR(tilt(), 0, 0.5f);
 }
 
+// The exit from the first glass comes in the same step as the entry into the next.
+TEST_F(JuicerTest, CarriedStraightOntoTheNextGlassTheJugGoesOnPouring) {
+    makeJuice();
+    game::Interactable& next = glassAt({9, 0, 0});
+    detectorAt({8.45f, 0, 0});
+    wait(0.5);
+    detectorAt({9.55f, 0, 0});
+    wait(0.5);
+    EXPECT_TRUE(streaming());
+    EXPECT_NEAR(tilt(), 360 - 89, 0.5f);
+    EXPECT_GT(inGlass(next), 0);
+}
+
 TEST_F(JuicerTest, TheDetectorFollowsPressesAndReleasesInsideTheJug) {
     makeJuice();
     jug.isAllowToDrag = false;  // pressed where it stands
