@@ -11,10 +11,14 @@ namespace game {
 // places it meanwhile.
 inline constexpr double kToolSettleTime = 0.5;
 
-// The top of the object's tree (the patch, for a tool placed on one).
+// The patch a tool placed on one sits in: its nearest ancestor tagged "MudArea"; else the top of
+// its tree. (A patch loaded from a room's piece sits under the piece's root object.)
 inline eng::GameObject& rootOf(eng::GameObject& o) {
     eng::Transform* t = &o.transform();
-    while (t->parent()) t = t->parent();
+    while (t->parent()) {
+        t = t->parent();
+        if (t->gameObject().compareTag("MudArea")) return t->gameObject();
+    }
     return t->gameObject();
 }
 

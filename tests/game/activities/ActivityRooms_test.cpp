@@ -109,4 +109,46 @@ TEST_F(ActivityRoomTest, KitchenMakesJuiceBakesADishAndFillsTheBucket) {
         EXPECT_TRUE(sounded(r.dump, clip)) << clip;
 }
 
+// The flower grown in four steps, with the can filled at the garden tap on the way.
+TEST_F(ActivityRoomTest, GardenGrowsTheSunflowerFromDigToWatering) {
+    const auto r = play("OutDoorScene", "activities-garden.txt");
+    ASSERT_EQ(r.exitCode, 0) << r.error;
+    EXPECT_FALSE(handlerFailed(r));
+    const std::string patch = "activities/Patch";
+    auto shown = [&](const nlohmann::json& d, const char* child) {
+        return objectAt(d, patch + "/" + child)["activeInHierarchy"].get<bool>();
+    };
+    auto flower = [&](const nlohmann::json& d) { return objectAt(d, patch + "/Areas/Flower"); };
+
+    const auto& dug = dumpNamed(r, "dug.json");
+    EXPECT_FALSE(shown(dug, "Ground"));
+    EXPECT_TRUE(shown(dug, "Heap"));
+    EXPECT_EQ(fields(objectAt(dug, patch), "MudDigging")["isDigged"], true);
+
+    const auto& seeded = dumpNamed(r, "seeded.json");
+    EXPECT_EQ(sprite(flower(seeded)), "activities/flower-sunflower");
+    EXPECT_EQ(fields(objectAt(seeded, patch), "MudDigging")["isSeeded"], true);
+    EXPECT_EQ(fields(objectAt(seeded, patch), "MudDigging")["isReady"], false);
+
+    const auto& ready = dumpNamed(r, "ready.json");
+    EXPECT_TRUE(shown(ready, "Bed"));
+    EXPECT_FALSE(shown(ready, "Heap"));
+    EXPECT_EQ(fields(objectAt(ready, patch), "MudDigging")["isReady"], true);
+    EXPECT_NEAR(flower(ready)["scale"][0].get<double>(), 0.2, 1e-3) << "no water yet";
+
+    const auto& full = dumpNamed(r, "can-full.json");
+    const auto& can = objectAt(full, "activities/GardenTap/TapArea/Spot/WateringCan");
+    EXPECT_EQ(fields(can, "WaterCan")["IsFilling"], false) << "full: it stopped by itself";
+    EXPECT_GT(objectAt(full, "activities/GardenTap/Puddle")["scale"][0].get<double>(), 0.05)
+        << "the puddle spread before the can came";
+
+    const auto& watering = dumpNamed(r, "watering.json");
+    EXPECT_EQ(fields(objectAt(watering, "WateringCan"), "WaterCan")["IsEmpty"], true) << "pouring";
+    EXPECT_EQ(objectAt(watering, "activities/GardenTap/Puddle")["scale"][0].get<double>(), 0)
+        << "dried away once the tap was off";
+    EXPECT_GT(flower(r.dump)["scale"][0].get<double>(), 0.7);
+    for (const char* clip : {"activities/click", "activities/dig", "activities/seeds", "sfx/pop"})
+        EXPECT_TRUE(sounded(r.dump, clip)) << clip;
+}
+
 }  // namespace
