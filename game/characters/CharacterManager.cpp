@@ -8,16 +8,14 @@
 #include "engine/physics/Physics.h"
 #include "game/characters/CharacterBarController.h"
 #include "game/placement/ItemMover.h"
+#include "game/placement/PlacementConstants.h"
 #include "game/placement/PlacingObjectData.h"
 
 namespace game {
 
 namespace {
 constexpr float kSeatRadius = 0.15f;
-constexpr float kGroundRadius = 0.1f;
-constexpr float kGroundReach = 100;
-constexpr double kSeatTime = 0.25;
-constexpr double kFallTime = 0.5;
+constexpr double kSeatTime = kPlaceTime;
 // A drag that began at or below this height began in the character bar.
 constexpr float kBarLine = -5.14f;
 constexpr size_t kVoicesToPickFrom = 3;
@@ -233,7 +231,7 @@ void CharacterManager::DetectNearestGroundOfCharacter(bool onGround) {
     eng::Physics& physics = engine().physics();
     const eng::Vec3 here = transform().position();
     if (onGround) {
-        for (eng::Collider* c : physics.overlapCircle(here.xy(), kGroundRadius))
+        for (eng::Collider* c : physics.overlapCircle(here.xy(), kDropRadius))
             if (c->gameObject().compareTag("Ground")) {
                 transform().setParent(&c->transform(), true);
                 ChangeMySortingOrderAccordingToWorld();

@@ -10,15 +10,12 @@
 #include "engine/physics/Physics.h"
 #include "game/characters/CharacterManager.h"
 #include "game/placement/ItemMover.h"
+#include "game/placement/PlacementConstants.h"
 #include "game/placement/PlacingObjectData.h"
 
 namespace game {
 
 namespace {
-constexpr float kGroundRadius = 0.1f;
-constexpr float kGroundReach = 100;
-constexpr double kPlaceTime = 0.25;
-constexpr double kFallTime = 0.5;
 constexpr double kGrowBackTime = 1;
 
 bool inRange(int index, size_t size) {
@@ -221,7 +218,7 @@ void ClothAttacherObjects::DetectNearestGround(bool onGround) {
     eng::Physics& physics = engine().physics();
     const eng::Vec3 here = transform().position();
     if (onGround)
-        for (eng::Collider* c : physics.overlapCircle(here.xy(), kGroundRadius))
+        for (eng::Collider* c : physics.overlapCircle(here.xy(), kDropRadius))
             if (c->gameObject().compareTag("Ground")) {
                 showFolded();
                 ChangeMySortingOrderAccordingToWorld();

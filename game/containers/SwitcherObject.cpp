@@ -66,9 +66,11 @@ void SwitcherObject::Tapped(eng::Vec3 loc) {
     auto* box = gameObject().getComponent<eng::BoxCollider>();
     if (!box || !box->bounds().contains2D(loc.xy())) return;
     CameraController::stop = true;
+    const bool wasOn = !touchCount;
     switchIt();
-    // A one-shot particle prop stays off, so it counts as untouched on re-enabling.
-    if (!isParticleSystemBased || isParticleLoopBased || !touchCount) isTapped = true;
+    // A one-shot particle prop switched from off stays off, and counts as untouched when it
+    // is enabled again.
+    if (!isParticleSystemBased || isParticleLoopBased || wasOn) isTapped = true;
 }
 
 void SwitcherObject::CustomCallFromOthers() {

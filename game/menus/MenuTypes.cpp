@@ -24,12 +24,27 @@ namespace game {
 
 void registerMenuTypes(eng::TypeRegistry& registry) {
     // The main menus and their popups.
-    registry.add<_1MainMenu>("_1MainMenu");
-    registry.add<MainMenu>("MainMenu");
-    registry.add<ExitPopUp>("ExitPopUp");
-    registry.add<PrivacyPolicy>("PrivacyPolicy");
+    registry.add<_1MainMenu>("_1MainMenu")
+        .operation("PlayBtnPress", &_1MainMenu::PlayBtnPress)
+        .operation("PolicyBtnPress", &_1MainMenu::PolicyBtnPress)
+        .operation("PolicyOkBtnPress", &_1MainMenu::PolicyOkBtnPress)
+        .operation("RateUsNow", &_1MainMenu::RateUsNow)
+        .operation("YesBtnPress", &_1MainMenu::YesBtnPress)
+        .operation("NoBtnPress", &_1MainMenu::NoBtnPress)
+        .operation("VisitWebsite", &_1MainMenu::VisitWebsite)
+        .operation("VisitWebsitePolicy", &_1MainMenu::VisitWebsitePolicy);
+    registry.add<MainMenu>("MainMenu")
+        .operation("PlayFunction", &MainMenu::PlayFunction)
+        .operation("RateUsButton", &MainMenu::RateUsButton);
+    registry.add<ExitPopUp>("ExitPopUp")
+        .operation("YesButton", &ExitPopUp::YesButton)
+        .operation("NoButton", &ExitPopUp::NoButton);
+    registry.add<PrivacyPolicy>("PrivacyPolicy")
+        .operation("ShowPrivacy", &PrivacyPolicy::ShowPrivacy)
+        .operation("PrivacyOkay", &PrivacyPolicy::PrivacyOkay);
     registry.add<CaliingRatePanel>("CaliingRatePanel");
-    registry.add<OpenAppDemoScript>("OpenAppDemoScript");
+    registry.add<OpenAppDemoScript>("OpenAppDemoScript")
+        .operation("ShowOpenAppAd", &OpenAppDemoScript::ShowOpenAppAd);
     // The scene flow, settings and music.
     registry.add<Loading>("Loading");
     registry.add<LoadingMenuScene>("LoadingMenuScene");

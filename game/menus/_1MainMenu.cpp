@@ -23,8 +23,6 @@ void _1MainMenu::declareFields(eng::FieldVisitor& f) {
     f("ExitPopup", ExitPopup);
     f("YesBtn", YesBtn);
     f("NoBtn", NoBtn);
-    f("PrivacyPageBtn", PrivacyPageBtn);
-    f("HomePageBtn", HomePageBtn);
 }
 
 void _1MainMenu::onStart() {
@@ -40,8 +38,6 @@ void _1MainMenu::onStart() {
     wireButton(*this, RateNow, [this] { RateUsNow(); });
     wireButton(*this, YesBtn, [this] { YesBtnPress(); });
     wireButton(*this, NoBtn, [this] { NoBtnPress(); });
-    if (PrivacyPageBtn) wireButton(*this, PrivacyPageBtn, [this] { VisitWebsite(); });
-    if (HomePageBtn) wireButton(*this, HomePageBtn, [this] { VisitWebsitePolicy(); });
 
     if (NoBtn)
         tweens()

@@ -6,7 +6,7 @@
 // The store package is the scene's GooglePackage, or the manifest's "appId" when the scene
 // leaves it empty; a package that is not a valid name opens nothing and logs one line. The two
 // web pages are the manifest's "privacyPageAddress" (VisitWebsite) and "homePageAddress"
-// (VisitWebsitePolicy); PrivacyPageBtn and HomePageBtn, when set, are wired to them.
+// (VisitWebsitePolicy); no button of its own calls them, a scene binds them by name.
 #pragma once
 
 #include <string>
@@ -31,9 +31,6 @@ class _1MainMenu : public eng::Behaviour {
     eng::Ref<eng::Button> NoBtn{"NoBtn"};
     // Nothing sets it; while set, the back key does not open the exit popup.
     static bool isPolicy;
-    // Optional links to the maker's privacy page and home page.
-    eng::Ref<eng::Button> PrivacyPageBtn{"PrivacyPageBtn"};
-    eng::Ref<eng::Button> HomePageBtn{"HomePageBtn"};
 
     void PlayBtnPress();
     void PolicyBtnPress();

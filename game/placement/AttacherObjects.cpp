@@ -96,9 +96,10 @@ void AttacherObjects::InteractedWith() {
             transform().setLocalScale(originalScale);
             ChangeMySortingOrderAccordingToPlace(area->getSortingOrderToPlace(), "Default");
             enableOwnAreaColliders();
-            tweens().moveTo(transform(), point.position(), kPlaceTime).onComplete([] {
-                ItemMover::stop = false;
-            });
+            const uint64_t drop = ItemMover::dropCount;
+            addMove(tweens().moveTo(transform(), point.position(), kPlaceTime).onComplete([drop] {
+                ItemMover::settle(drop);
+            }));
             return;
         }
     }
@@ -106,13 +107,14 @@ void AttacherObjects::InteractedWith() {
 }
 
 void AttacherObjects::ResetAttacherObject() {
+    endMoves();
     ChangeMySortingOrderAccordingToPlace(initSortingOrder, "Default");
     transform().setParent(initParent.get(), true);
     transform().setLocalScale(originalScale);
     transform().setLocalRotation(originalRotation);
     // The dragger switched off the areas this object carries; they work again once it is home.
     enableOwnAreaColliders();
-    tweens().localMoveTo(transform(), initialPosition, kGlideHomeTime);
+    addMove(tweens().localMoveTo(transform(), initialPosition, kGlideHomeTime));
     ItemMover::stop = false;
 }
 

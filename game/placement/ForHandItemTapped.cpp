@@ -21,6 +21,12 @@ void ForHandItemTapped::onStart() {
     isTapped = false;
 }
 
+bool ForHandItemTapped::takesPress(eng::Vec3 world) const {
+    const GameManager& gm = GameManager::Instance();
+    const eng::BoxCollider* box = myCollider.get();
+    return box && !gm.ForUI && !gm.ForMiniGame && box->bounds().contains2D(world.xy());
+}
+
 void ForHandItemTapped::onUpdate() {
     const eng::Input& input = engine().input();
     if (input.pointerWentDown()) {
@@ -35,6 +41,8 @@ void ForHandItemTapped::onUpdate() {
             eng::GameObject& object = target.gameObject();
             CameraController::stop = true;
             ItemMover::stop = true;
+            ItemMover::beginDrop();
+            target.endMoves();  // a hand-over is a pick-up: no earlier move takes it away
             ItemMover::selectedItem = object;
             for (auto* r : object.getComponentsInChildren<eng::SpriteRenderer>(false))
                 r->sortingLayerName = "Drag_Layer";

@@ -2,7 +2,8 @@
 // pointer goes down inside its own box collider's bounds, `ObjectToSwitch` is lifted out of
 // whatever holds it to the finger, on the drag layer, and becomes the dragged object; the
 // dragger's moves carry it and its release drops it. Does nothing while a popup or mini-game
-// owns the input.
+// owns the input. A press it takes is never also a pick-up of the held item (the dragger asks
+// takesPress first), whatever the order of the two in the scene.
 #pragma once
 
 #include "engine/core/Behaviour.h"
@@ -17,6 +18,10 @@ class ForHandItemTapped : public eng::Behaviour {
   public:
     eng::Ref<Interactable> MyParent{"MyParent"};  // the held item; kept for the scene
     eng::Ref<Interactable> ObjectToSwitch{"ObjectToSwitch"};
+
+    // The press at `world` (z = 0) lands in its tap area and the input is not owned by a popup
+    // or mini-game: it will hand ObjectToSwitch over.
+    bool takesPress(eng::Vec3 world) const;
 
     void declareFields(eng::FieldVisitor& f) override;
 

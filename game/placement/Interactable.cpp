@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <limits>
+#include <utility>
 
 #include "engine/Engine.h"
 #include "engine/data/Fields.h"
@@ -32,17 +33,31 @@ void Interactable::declareFields(eng::FieldVisitor& f) {
     f("ObjectToTurnOnTap", ObjectToTurnOnTap);
 }
 
-void Interactable::onCreate() {
+void Interactable::recordStartState() {
+    recordStartPlace();
+    recordStartParent();
+    startRecorded_ = true;
+}
+
+void Interactable::recordStartPlace() {
     originalScale = transform().localScale();
     originalPosition = transform().localPosition();
+}
+
+void Interactable::recordStartParent() {
+    initParent = transform().parent();
+    initChildOfPAO = ChildOfPAO;
+    originalRotation = transform().localRotation();
+}
+
+void Interactable::onCreate() {
+    if (!startRecorded_) recordStartPlace();
     gameObject().setLayerName("InteractableObject");
 }
 
 void Interactable::onStart() {
     screenHeightFromCenter = engine().screen().height * 0.5f;
-    initParent = transform().parent();
-    initChildOfPAO = ChildOfPAO;
-    originalRotation = transform().localRotation();
+    if (!startRecorded_) recordStartParent();
     initAllowToDrag = isAllowToDrag;
     if (setMySpriteOnReset)
         if (auto* r = gameObject().getComponent<eng::SpriteRenderer>()) initSprite = r->sprite;
@@ -81,6 +96,30 @@ int Interactable::GetHighestSortingOrderTapping() const {
         if (!r->gameObject().getComponent<Interactable>() && r->color.a > 0)
             highest = std::max(highest, r->sortingOrder);
     return highest;
+}
+
+eng::TweenHandle Interactable::addMove(eng::TweenHandle move) {
+    std::erase_if(moves_, [](const Move& m) { return !m.tween.isActive(); });
+    moves_.push_back({move, ItemMover::dropCount});
+    return move;
+}
+
+void Interactable::endMoves() {
+    for (Move& m : std::exchange(moves_, {})) m.tween.kill();
+    std::vector<eng::Ref<Interactable>> carried;
+    for (Interactable* i : gameObject().getComponentsInChildren<Interactable>(true))
+        if (i != this) carried.emplace_back(i);
+    for (auto& ref : carried)
+        if (Interactable* i = ref.get())
+            for (Move& m : std::exchange(i->moves_, {})) m.tween.kill(true);
+}
+
+void Interactable::onDisable() {
+    // Destroyed while a move still carries it: that move will never end, so it frees the lock
+    // of its drop now.
+    if (!isDestroying()) return;
+    for (const Move& m : std::exchange(moves_, {}))
+        if (m.tween.isActive()) ItemMover::settle(m.drop);
 }
 
 void Interactable::StartAction() {

@@ -6,9 +6,16 @@
 // thread-attached objects derive from it and override its virtual operations.
 //
 // Every drop path leaves ItemMover::stop false once the object has settled: at once, when its
-// move ends, through ResetMe or through DetectNearestGround.
+// move ends, through ResetMe or through DetectNearestGround. A move's end frees the lock only
+// for the drop it belongs to (ItemMover::settle).
+//
+// Moves: the tweens that carry the object to where a drop, a fall or a reset sends it (addMove
+// records them). A pick-up, a reset or a hand-out of the object ends every move still running
+// on it and on the draggables it carries (endMoves), so no move outlives the state it was made
+// for.
 #pragma once
 
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -76,9 +83,19 @@ class Interactable : public eng::Behaviour {
     // draggables it carries; one whose start point is taken looks for a place again from its
     // start position. Always frees the next pick-up.
     void ResetMe();
-    // Stops a fall onto an area without points that is still running (the object is being
-    // picked up again); its completion does not run.
-    void cancelAreaFall();
+    // Records `move` (a tween of this object's transform made by its drop, fall or reset) as
+    // one of its moves, and returns it.
+    eng::TweenHandle addMove(eng::TweenHandle move);
+    // Ends the moves still running: this object's stop where they are, without their
+    // completions (it is being picked up, reset or handed out); those of the draggables it
+    // carries jump to their ends and complete, so each is where its move was going before the
+    // carrier moves on.
+    void endMoves();
+    // Records the whole start state (parent, local position, scale and turn, and whether it
+    // sits on an area) now; the created and first-active handlers then keep it. A generator
+    // records its pool objects' state when it starts, where the scene put them: recorded at
+    // their first activation, it would be the place a hand-out has just moved them to.
+    void recordStartState();
 
     void StartAction();
     void EndAction();
@@ -103,6 +120,7 @@ class Interactable : public eng::Behaviour {
   protected:
     void onCreate() override;
     void onStart() override;
+    void onDisable() override;
 
     // The index of the nearest free point of the area listed at `Index`; the point the object
     // sits on already wins over every free one, the first wins on equal distances, a point 100
@@ -139,9 +157,22 @@ class Interactable : public eng::Behaviour {
     // The area's placement clip on its owner, or on this object's own animator.
     void playOwnerAnimation(PlacingObjectData& area);
     void playOwnAnimation(const eng::AnimationClip* clip);
+    // The start state's two halves: taken when created (scale, local position) and when first
+    // active (parent, area flag, turn), unless recordStartState took all of it earlier.
+    void recordStartPlace();
+    void recordStartParent();
+    // A touched-object reset area: shrink to nothing, then back to the start.
+    void shrinkAndReset();
+    // ResetMe without freeing the lock: a stale move's end must not free it for another drop.
+    void putBackToStart();
     float screenHeightFromCenter = 0;
     float boundsArea = 0.25f;
-    eng::TweenHandle areaFall_;
+    struct Move {
+        eng::TweenHandle tween;
+        uint64_t drop;  // the drop it settles (ItemMover::dropCount when it was made)
+    };
+    std::vector<Move> moves_;
+    bool startRecorded_ = false;
     bool resetting_ = false;
 };
 

@@ -140,20 +140,20 @@ void Interactable::placeOnPointUnder(PlacingObjectData& area, int i) {
     eng::Ref<Interactable> self(this);
     eng::Ref<PlacingObjectData> placedOn(area);
     eng::Ref<eng::GameObject> pointRef(point);
-    tweens()
-        .moveTo(transform(), point.transform().position(), kPlaceTime)
-        .onComplete([self, placedOn, pointRef] {
-            if (!self) return;
-            if (PlacingObjectData* a = placedOn.get()) {
-                if (a->SetMeAfterPlacing) self->orderOntoArea(*a);
-                if (pointRef) a->PlayObjectPlacedEvent(*pointRef);
-            }
-            ItemMover::stop = false;
-        });
+    const uint64_t drop = ItemMover::dropCount;
+    const eng::TweenHandle move =
+        addMove(tweens()
+                    .moveTo(transform(), point.transform().position(), kPlaceTime)
+                    .onComplete([self, placedOn, pointRef, drop] {
+                        if (!self) return;
+                        if (PlacingObjectData* a = placedOn.get()) {
+                            if (a->SetMeAfterPlacing) self->orderOntoArea(*a);
+                            if (pointRef) a->PlayObjectPlacedEvent(*pointRef);
+                        }
+                        ItemMover::settle(drop);
+                    }));
     if (area.isTouchedObjectReset) {
-        tweens().scaleTo(transform(), {0, 0, 0}, kPlaceTime).onComplete([self] {
-            if (self) self->ResetMe();
-        });
+        shrinkAndReset();
         return;
     }
     if (area.clipToPlay) {
@@ -162,7 +162,7 @@ void Interactable::placeOnPointUnder(PlacingObjectData& area, int i) {
         // The area's own animation takes over from the move: the object sits on the point at
         // once. What the move's end would have done happens now, so the object still leaves
         // the drag layer and the area still hears of it.
-        tweens().kill(eng::TweenSystem::serialOf(gameObject()));
+        eng::TweenHandle(move).kill();
         transform().setLocalPosition({0, 0, 0});
         if (area.SetMeAfterPlacing) orderOntoArea(area);
         area.PlayObjectPlacedEvent(point);
@@ -182,19 +182,25 @@ void Interactable::fallOntoArea(PlacingObjectData& area) {
     enableOwnAreaColliders();
     const eng::Vec3 from = transform().position();
     eng::Ref<Interactable> self(this);
-    areaFall_ = tweens()
-                    .moveTo(transform(), {from.x, area.transform().position().y, 0}, kFallTime)
-                    .onComplete([self] {
-                        if (self) self->ChildOfPAO = true;
-                    });
+    addMove(tweens()
+                .moveTo(transform(), {from.x, area.transform().position().y, 0}, kFallTime)
+                .onComplete([self] {
+                    if (self) self->ChildOfPAO = true;
+                }));
     playOwnAnimation(animationToTrigger);
-    // Free at once, not at the end of the fall: a pick-up meanwhile cancels the fall.
+    // Free at once, not at the end of the fall: a pick-up meanwhile ends the fall.
     ItemMover::stop = false;
     lastInteractedWithObject = area.gameObject();
 }
 
-void Interactable::cancelAreaFall() {
-    areaFall_.kill();
+void Interactable::shrinkAndReset() {
+    eng::Ref<Interactable> self(this);
+    const uint64_t drop = ItemMover::dropCount;
+    addMove(tweens().scaleTo(transform(), {0, 0, 0}, kPlaceTime).onComplete([self, drop] {
+        if (!self) return;
+        self->putBackToStart();
+        ItemMover::settle(drop);
+    }));
 }
 
 void Interactable::placeOnPointBelow(PlacingObjectData& area, int i) {
@@ -205,18 +211,19 @@ void Interactable::placeOnPointBelow(PlacingObjectData& area, int i) {
     eng::Ref<Interactable> self(this);
     eng::Ref<PlacingObjectData> placedOn(area);
     eng::Ref<eng::GameObject> pointRef(point);
-    tweens().localMoveTo(transform(), {0, 0, 0}, kPlaceTime).onComplete([self, placedOn, pointRef] {
-        if (!self) return;
-        PlacingObjectData* a = placedOn.get();
-        if (a && a->SetMeAfterPlacing) self->orderOntoArea(*a);
-        ItemMover::stop = false;
-        if (a && pointRef) a->PlayObjectPlacedEvent(*pointRef);
-    });
+    const uint64_t drop = ItemMover::dropCount;
+    addMove(tweens()
+                .localMoveTo(transform(), {0, 0, 0}, kPlaceTime)
+                .onComplete([self, placedOn, pointRef, drop] {
+                    if (!self) return;
+                    PlacingObjectData* a = placedOn.get();
+                    if (a && a->SetMeAfterPlacing) self->orderOntoArea(*a);
+                    ItemMover::settle(drop);
+                    if (a && pointRef) a->PlayObjectPlacedEvent(*pointRef);
+                }));
     if (area.isTouchedObjectReset) {
         log().write("Check 2");
-        tweens().scaleTo(transform(), {0, 0, 0}, kPlaceTime).onComplete([self] {
-            if (self) self->ResetMe();
-        });
+        shrinkAndReset();
     }
     if (area.clipToPlay) playOwnerAnimation(area);
     lastInteractedWithObject = area.gameObject();

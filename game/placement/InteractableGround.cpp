@@ -115,18 +115,24 @@ void Interactable::DetectNearestGround(bool onGround) {
         return;
     }
     eng::Ref<Interactable> self(this);
-    tweens()
-        .moveTo(transform(), {here.x, ground->transform().position().y, here.z}, kFallTime)
-        .onComplete([self] {
-            ItemMover::stop = false;
-            if (self) self->ChangeMySortingOrderAccordingToWorld();
-        });
+    const uint64_t drop = ItemMover::dropCount;
+    addMove(tweens()
+                .moveTo(transform(), {here.x, ground->transform().position().y, here.z}, kFallTime)
+                .onComplete([self, drop] {
+                    ItemMover::settle(drop);
+                    if (self) self->ChangeMySortingOrderAccordingToWorld();
+                }));
 }
 
 void Interactable::ResetMe() {
+    putBackToStart();
+    ItemMover::stop = false;
+}
+
+void Interactable::putBackToStart() {
+    endMoves();
     if (deleteOnReset) {
         engine().destroy(gameObject());
-        ItemMover::stop = false;
         return;
     }
     eng::Transform* start = initParent.get();
@@ -141,7 +147,7 @@ void Interactable::ResetMe() {
     for (Interactable* i : gameObject().getComponentsInChildren<Interactable>(false))
         if (&i->gameObject() != &gameObject()) carried.emplace_back(i);
     for (auto& ref : carried)
-        if (Interactable* i = ref.get(); i && i->isActiveAndEnabled()) i->ResetMe();
+        if (Interactable* i = ref.get(); i && i->isActiveAndEnabled()) i->putBackToStart();
 
     isAllowToDrag = initAllowToDrag;
     ChildOfPAO = initChildOfPAO;
@@ -166,7 +172,6 @@ void Interactable::ResetMe() {
     } else {
         ChangeMySortingOrderAccordingToPlace(initSortingOrder, "Default");
     }
-    ItemMover::stop = false;
 }
 
 }  // namespace game

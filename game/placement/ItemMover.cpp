@@ -7,6 +7,7 @@
 #include "engine/data/Fields.h"
 #include "engine/physics/Physics.h"
 #include "engine/render/SpriteRenderer.h"
+#include "game/ProcessWideState.h"
 #include "game/characters/CharacterManager.h"
 #include "game/characters/ClothAttacherObjects.h"
 #include "game/core/CameraController.h"
@@ -14,6 +15,7 @@
 #include "game/core/GameManager.h"
 #include "game/core/MainScript.h"
 #include "game/core/SoundManager.h"
+#include "game/placement/ForHandItemTapped.h"
 #include "game/placement/Interactable.h"
 #include "game/placement/PlacementConstants.h"
 #include "game/placement/PlacingObjectData.h"
@@ -24,6 +26,7 @@ eng::Ref<ItemMover> ItemMover::instance{"ItemMover.instance"};
 eng::Ref<eng::GameObject> ItemMover::selectedItem{"ItemMover.selectedItem"};
 eng::Vec3 ItemMover::previousPosition;
 bool ItemMover::stop = false;
+uint64_t ItemMover::dropCount = 0;
 
 void ItemMover::declareFields(eng::FieldVisitor& f) {
     f("leftStop", leftStop);
@@ -38,6 +41,12 @@ void ItemMover::declareFields(eng::FieldVisitor& f) {
 
 void ItemMover::onCreate() {
     instance = this;
+    clearDragState();
+}
+
+void ItemMover::onDestroy() {
+    // Its release routine goes with it: a drag it was running can never end.
+    clearDragState();
 }
 
 void ItemMover::onEnable() {
@@ -62,7 +71,7 @@ void ItemMover::OnTouchBegin(eng::Vec3 mosPos) {
     if (gm.ForUI || gm.ForMiniGame || selectedItem) return;
     location = myCamera->screenToWorldPoint(mosPos);
     location.z = 0;
-    if (stop) return;
+    if (stop || pressIsAHandOver(location)) return;
 
     auto hits = engine().physics().overlapCircle(location.xy(), kPressRadius,
                                                  interactableLayer.bits(engine()));
@@ -93,9 +102,10 @@ void ItemMover::OnTouchBegin(eng::Vec3 mosPos) {
     }
     CameraController::stop = true;
     stop = true;
+    beginDrop();
 
     selectedItem = item;
-    chosen->cancelAreaFall();  // it follows the finger now, not a fall still under way
+    chosen->endMoves();  // it follows the finger now, not a move still under way
     item.transform().setParent(nullptr, true);
     item.transform().setLocalScale(chosen->originalScale);
     item.transform().setLocalRotation(chosen->originalRotation);
@@ -149,22 +159,34 @@ void ItemMover::ChangeMyScaleAccordingToWorld(eng::GameObject& objectToScale) {
     objectToScale.transform().setLocalScale({s, s, s});
 }
 
-void ItemMover::OnTouchEnded() {
-    startRoutine(x());
+bool ItemMover::pressIsAHandOver(eng::Vec3 world) {
+    for (eng::Collider* c : engine().physics().overlapCircle(world.xy(), kPressRadius))
+        for (ForHandItemTapped* tap : c->gameObject().getComponents<ForHandItemTapped>())
+            if (tap->isActiveAndEnabled() && tap->takesPress(world)) return true;
+    return false;
 }
 
-eng::Routine ItemMover::x() {
+void ItemMover::OnTouchEnded() {
+    startRoutine(x(selectedItem));
+}
+
+eng::Routine ItemMover::x(eng::Ref<eng::GameObject> released) {
     co_await eng::wait(kReleaseDelay);
-    if (eng::GameObject* item = selectedItem.get()) {
-        auto* dropped = item->getComponent<Interactable>();
+    if (released.id() && selectedItem.id() == released.id()) {
         selectedItem.reset();
+        eng::GameObject* item = released.get();
+        auto* dropped =
+            item && !item->isDestroying() ? item->getComponent<Interactable>() : nullptr;
         if (dropped) {
             dropped->EndAction();
             dropped->InteractedWith();
             if (dropped->ObjectToTurnOnTap) dropped->ObjectToTurnOnTap->setActive(false);
+        } else {
+            stop = false;  // nothing is left to drop, so no drop will settle and free the lock
         }
     }
-    CameraController::stop = false;
+    // The camera stays held while another object is being dragged.
+    if (!selectedItem) CameraController::stop = false;
 }
 
 }  // namespace game

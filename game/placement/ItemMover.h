@@ -1,8 +1,11 @@
 // The scene's drag controller. A press picks the draggable object drawn on top under the
 // finger, lifts it onto the drag layer and makes it follow the finger within the scene's
 // limits, scaled by its height; 0.05 s after the lift it hands the object to its own drop
-// logic. Its statics are the game's shared drag state.
+// logic. Its statics are the game's shared drag state (listed in game/ProcessWideState.h); a
+// scene's dragger clears them when it is made and when it goes, so no drag outlives its scene.
 #pragma once
+
+#include <cstdint>
 
 #include "engine/core/Behaviour.h"
 #include "engine/core/Math.h"
@@ -31,6 +34,15 @@ class ItemMover : public eng::Behaviour {
     static eng::Vec3 previousPosition;
     // While true no press picks anything up: a drop is still settling.
     static bool stop;
+    // The drops begun so far: each pick-up and each hand-out begins one. A move that settles a
+    // drop frees `stop` only while no later drop has begun, so an old move's end cannot free
+    // the lock another object holds.
+    static uint64_t dropCount;
+    static uint64_t beginDrop() { return ++dropCount; }
+    // The end of a move of drop `drop`: clears `stop` unless a later drop has begun since.
+    static void settle(uint64_t drop) {
+        if (drop == dropCount) stop = false;
+    }
 
     // Picks up what lies under the screen position (pixels), if anything may be picked.
     void OnTouchBegin(eng::Vec3 mosPos);
@@ -44,11 +56,17 @@ class ItemMover : public eng::Behaviour {
     void onEnable() override;
     void onDisable() override;
     void onStart() override;
+    void onDestroy() override;
 
   private:
     void OnTouchMoved();
     void OnTouchEnded();
-    eng::Routine x();
+    // The release of `released`, the object held at the lift (none: nothing was held). It
+    // drops that object only if it is still the one held, and leaves any other alone.
+    eng::Routine x(eng::Ref<eng::GameObject> released);
+    // A press inside a hand-over tap area (ForHandItemTapped) is the hand-over's, not a pick-up
+    // of what carries the area.
+    bool pressIsAHandOver(eng::Vec3 world);
     float scaleForHeight(float y) const;
 
     eng::Ref<eng::Camera> myCamera{"myCamera"};

@@ -24,9 +24,19 @@ void ObjectGenerator::declareFields(eng::FieldVisitor& f) {
 void ObjectGenerator::onStart() {
     for (const auto& ref : arrayOfObjectsHolding) {
         eng::GameObject& o = *ref;
-        if (auto* item = o.getComponent<Interactable>()) item->isAllowToDrag = false;
+        if (auto* item = o.getComponent<Interactable>()) {
+            // Now, while it lies where the scene put it: one hidden until its hand-out would
+            // otherwise take the place the hand-out moves it to as its start.
+            item->recordStartState();
+            item->isAllowToDrag = false;
+        }
         if (isObjectToHideAutoAtStart) o.setActive(false);
     }
+}
+
+bool ObjectGenerator::poolObjectLeft(int index) const {
+    const eng::GameObject* o = arrayOfObjectsHolding[static_cast<size_t>(index)].get();
+    return o && !o->isDestroying();
 }
 
 void ObjectGenerator::onPointerDown() {
@@ -34,21 +44,29 @@ void ObjectGenerator::onPointerDown() {
     CameraController::stop = true;
     if (tappingSound && SoundManager::instance) SoundManager::instance->PlayEffect(tappingSound);
 
+    // Pool objects destroyed since (deleteOnReset) are passed over.
     const int count = static_cast<int>(arrayOfObjectsHolding.size());
+    auto skipGone = [&] {
+        while (currentIndexToActive < count && !poolObjectLeft(currentIndexToActive))
+            ++currentIndexToActive;
+    };
+    skipGone();
     if (currentIndexToActive >= count) {
         if (!isGenerateInfinite) {
             handOutSecondChild();
             return;
         }
         currentIndexToActive = 0;
+        skipGone();
+        if (currentIndexToActive >= count) return;  // nothing left to wrap to
     }
-    if (count == 0) return;  // an empty pool has nothing to wrap to
 
     eng::GameObject& obj = *arrayOfObjectsHolding[currentIndexToActive];
+    auto* item = obj.getComponent<Interactable>();
+    if (item) item->endMoves();  // a hand-out: no move of an earlier drop takes it away again
     // From wherever it lies: a point loses its child, a hand lets go.
     obj.transform().setParent(nullptr, true);
     obj.setActive(true);
-    auto* item = obj.getComponent<Interactable>();
     if (item) item->isAllowToDrag = true;
 
     if (isObjectPickWhenClick) {
@@ -61,6 +79,7 @@ void ObjectGenerator::onPointerDown() {
         ItemMover::instance->OnTouchBegin(pointer);
     } else {
         obj.transform().setPosition(instantiationPoint->position());
+        ItemMover::beginDrop();
         if (item) item->InteractedWith();
     }
     ++currentIndexToActive;
@@ -69,10 +88,13 @@ void ObjectGenerator::onPointerDown() {
 void ObjectGenerator::handOutSecondChild() {
     if (transform().childCount() < 2) return;
     eng::GameObject& next = transform().child(1)->gameObject();
+    auto* item = next.getComponent<Interactable>();
+    if (item) item->endMoves();
     next.setActive(true);
     next.transform().setPosition(instantiationPoint->position());
-    if (auto* item = next.getComponent<Interactable>()) {
+    if (item) {
         item->isAllowToDrag = true;
+        ItemMover::beginDrop();
         item->InteractedWith();
     }
     // The object handed out leaves the generator even when its drop left it here, so the next

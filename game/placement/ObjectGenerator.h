@@ -7,7 +7,9 @@
 // the second on) until fewer than two remain. No copies are made.
 //
 // Presses do nothing while a popup owns the input or an object is being dragged. An accepted
-// press holds the camera until it is released.
+// press holds the camera until it is released. Pool objects destroyed since are passed over; a
+// hand-out ends any move still running on the object (it is a new drop), and the pool objects'
+// start state is recorded when the generator starts, where the scene put them.
 #pragma once
 
 #include <vector>
@@ -39,6 +41,8 @@ class ObjectGenerator : public eng::Behaviour {
   private:
     // A used-up pool without wrapping: the generator's second child, dropped at the point.
     void handOutSecondChild();
+    // The pool object at `index` is still there (not destroyed).
+    bool poolObjectLeft(int index) const;
 };
 
 }  // namespace game

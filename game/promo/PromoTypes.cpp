@@ -7,8 +7,12 @@
 namespace game {
 
 void registerPromoTypes(eng::TypeRegistry& registry) {
-    registry.add<ServerIconAD>("ServerIconAD");
-    registry.add<TSIconAds>("TSIconAds");
+    registry.add<ServerIconAD>("ServerIconAD")
+        .operation("EnableMenuIconAd", &ServerIconAD::EnableMenuIconAd)
+        .operation("DisableMenuIconAd", &ServerIconAD::DisableMenuIconAd)
+        .operation("EnablePopupIconAd", &ServerIconAD::EnablePopupIconAd)
+        .operation("DisablePopupIconAd", &ServerIconAD::DisablePopupIconAd);
+    registry.add<TSIconAds>("TSIconAds").operation("ShowAdIcon", &TSIconAds::ShowAdIcon);
 }
 
 }  // namespace game

@@ -8,6 +8,7 @@
 #include <fstream>
 #include <map>
 
+#include "engine/ui/Button.h"
 #include "frontends/desktop/DesktopFixture.h"
 #include "frontends/desktop/UserDataFolder.h"
 #include "frontends/sim/Simulation.h"
@@ -137,3 +138,37 @@ TEST(DesktopGame, AnInputScriptThroughSdlEventsEndsWhereGameSimEndsIt) {
 
 }  // namespace
 }  // namespace front::desktop
+
+namespace front::desktop::testing {
+
+// The platform services of the desktop game as the game sees them: the rate prompt drawn in the
+// game's UI holds the popup lock until answered, the game's never-sleep turns the screen saver
+// off, and quitting ends the loop.
+TEST(DesktopGame, RatePromptDialogScreenSaverAndQuitFollowTheGame) {
+    GameOptions o = headlessOptions();
+    o.scene = "OutDoorScene";
+    auto game = openGame(o);
+    eng::Engine& e = game->engine();
+    ASSERT_TRUE(game->frame());
+    ASSERT_TRUE(game->frame());
+    EXPECT_TRUE(e.platform().ratePromptShown());  // the garden asks as it opens
+    eng::GameObject* notNow = e.find("RatePrompt/Panel/NotNow");
+    ASSERT_TRUE(notNow);
+    ASSERT_TRUE(e.eventSystem().click(*notNow->getComponent<eng::Button>()));
+    ASSERT_TRUE(game->frame());
+    ASSERT_TRUE(game->frame());
+    EXPECT_FALSE(e.platform().ratePromptShown());
+    EXPECT_FALSE(e.find("RatePrompt/Panel"));
+
+    e.platform().setSleepTimeout(eng::SleepTimeout::Never);
+    ASSERT_TRUE(game->frame());
+    EXPECT_FALSE(SDL_IsScreenSaverEnabled());
+    e.platform().setSleepTimeout(eng::SleepTimeout::System);
+    ASSERT_TRUE(game->frame());
+    EXPECT_TRUE(SDL_IsScreenSaverEnabled());
+
+    e.platform().quit();
+    EXPECT_FALSE(game->frame());
+}
+
+}  // namespace front::desktop::testing

@@ -99,6 +99,52 @@ TEST_F(ScriptRunnerTest, WorldStepsAndMidRunDumpsInTheSandbox) {
     EXPECT_EQ(missing->numbered().rfind("[" + std::to_string(pickUpFrame) + "] ", 0), 0u);
 }
 
+TEST_F(ScriptRunnerTest, OperationsByNameDriveTheKitchenBetweenDumps) {
+    const auto r = front::sim::runSimulation(sandbox(kAssets + "/scripts/sim-calls.txt"));
+    ASSERT_EQ(r.exitCode, 0) << r.error;
+    ASSERT_EQ(r.dumps.size(), 2u);
+    const eng::GameManifest manifest =
+        eng::GameManifest::parse(*eng::readAssetFile(kAssets + "/manifest.json"), "manifest.json");
+
+    const auto& settings = r.dumps[0].dump;
+    EXPECT_EQ(settings["scene"], "KItchenScene");
+    EXPECT_EQ(settings["sceneIndex"], manifest.buildIndex("KItchenScene"));
+    EXPECT_EQ(settings["processWide"]["GameManager"]["ForUI"], true);
+    EXPECT_EQ(settings["timeScale"], 0.0);
+
+    const auto& cupboard = r.dumps[1].dump;
+    EXPECT_EQ(cupboard["processWide"]["GameManager"]["ForUI"], false);
+    EXPECT_EQ(cupboard["timeScale"], 1.0);
+    EXPECT_EQ(objectAt(cupboard, "containers/Counter/Drawer"), nullptr);
+    ASSERT_TRUE(objectAt(cupboard, "containers/WallCupboard/Door"));
+    EXPECT_EQ(objectAt(cupboard, "containers/WallCupboard/Door")->at("rotation")[1], 150.0);
+    bool doorSound = false;
+    for (const auto& shot : cupboard["audio"]["oneShots"])
+        doorSound = doorSound || shot["clip"] == "containers/door-open";
+    EXPECT_TRUE(doorSound) << cupboard["audio"].dump();
+
+    EXPECT_EQ(r.dump["scene"], "OutDoorScene");
+    EXPECT_EQ(r.dump["sceneIndex"], manifest.buildIndex("OutDoorScene"));
+}
+
+TEST_F(ScriptRunnerTest, TheGardensRatePromptIsAnsweredAheadOrWhileItIsUp) {
+    const auto r = front::sim::runSimulation(sandbox(kAssets + "/scripts/sim-rate.txt"));
+    ASSERT_EQ(r.exitCode, 0) << r.error;
+    ASSERT_EQ(r.dumps.size(), 2u);
+    struct Seen {
+        const nlohmann::json& dump;
+        bool locked;
+    };
+    for (const Seen& seen :
+         {Seen{r.dumps[0].dump, false}, Seen{r.dumps[1].dump, true}, Seen{r.dump, false}}) {
+        SCOPED_TRACE(seen.dump["frame"].dump());
+        EXPECT_EQ(seen.dump["scene"], "OutDoorScene");
+        EXPECT_EQ(seen.dump["processWide"]["GameManager"]["ForUI"], seen.locked);
+        EXPECT_EQ(seen.dump["platform"]["ratePromptShown"], seen.locked);
+    }
+    EXPECT_EQ(r.dump["platform"]["calls"].back(), "showRatePrompt()");
+}
+
 TEST_F(ScriptRunnerTest, ASecondFingerAndACancelLeaveTheFirstFingersDragAlone) {
     const auto r = front::sim::runSimulation(sandbox(kAssets + "/scripts/sim-fingers.txt"));
     ASSERT_EQ(r.exitCode, 0) << r.error;
@@ -156,6 +202,7 @@ TEST_F(ScriptRunnerTest, AStepThatCannotBeCarriedOutNamesTheFileAndLine) {
         {"flag ForEver 1", "flag: no flag \"ForEver\" (CamerMovement, Tapped, ForUI"},
         {"call Nowhere Interactable.InteractedWith", "call: no object named \"Nowhere\""},
         {"call Teddy Interactable.Juggle", "call: Operations: Interactable.Juggle on Teddy"},
+        {"pref Music=On 1", "pref: the preferences refuse the key \"Music=On\""},
         {"web https://a.example/x 200 no-such-file.json", "web: cannot read"},
         {"web https://a.example/x 500 body.json", "web: a failure (status 500) takes no file"},
         {"web https://a.example/x 200 -", "web: a 200 answer needs a file"},

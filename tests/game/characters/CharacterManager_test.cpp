@@ -289,3 +289,41 @@ TEST_F(CharacterTest, OnlyTheFirstHandSortingEventActsUntilTheLatchIsReset) {
 }
 
 }  // namespace
+
+namespace {
+
+using game::CharacterManager;
+
+class CharacterPlacementHooksTest : public gametest::CharacterFixture {};
+
+TEST_F(CharacterPlacementHooksTest,
+       StandingCharactersTakeTheStandUpOrderButOnesInTheBarKeepTheirs) {
+    floor(-4);
+    auto& kid = character("Kid", {0, -3.4f, 0}, 40);
+    auto& crate = item("Crate", {0.5f, -3.6f, 0}, 3);
+    // Touching the crate but counted as in the bar (as while the bar takes it in).
+    auto& waiting = character("Waiting", {1, -3.15f, 0}, 60);
+    frame();
+    waiting.isInCharacterBar = true;
+    crate.ChangeMySortingOrderAccordingToWorld();
+    EXPECT_EQ(orders(kid).front(), 0) << "the higher one: the scene's minimum";
+    EXPECT_EQ(orders(crate).front(), kid.GetHighestSortingOrder() + 1) << "drawn in front of it";
+    EXPECT_EQ(orders(waiting).front(), 60);
+}
+
+TEST_F(CharacterPlacementHooksTest, AnAreaThatAnimatedTheCharacterRecordsItsFirstClipWhenEmptied) {
+    auto& kid = character("Kid", {0, 0, 0});
+    eng::Animator& anim = animator(kid.gameObject(), {"Idle", "Strum"});
+    frame();
+    auto& lap = *handOf(kid, 1).gameObject().getComponent<game::PlacingObjectData>();
+    lap.UseAnimattorOfParent = true;
+    lap.MyParent = anim;
+    lap.clipToPlay = &animation("Strum");
+    kid.SetMyAnimationName(&animation("Strum"));
+    lap.ForOnceTimeCalling = false;  // as after a placement
+    frame();
+    EXPECT_EQ(kid.myClipOnDisable(), "Idle");
+    EXPECT_TRUE(anim.isInState("Idle"));
+}
+
+}  // namespace

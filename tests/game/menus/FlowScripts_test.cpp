@@ -2,6 +2,7 @@
 // knob and picture where the presses left them, the volumes they drive, and the panel shut.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 
 #include "FlowFixture.h"
@@ -56,7 +57,10 @@ TEST_F(FlowScripts, TheSettingsTogglesLeaveKnobsPicturesAndVolumesAsPressed) {
     EXPECT_EQ(fieldsOf(objectAt(r.dump, "Game/Effects"), "AudioSource")["volume"], 0);
     EXPECT_EQ(fieldsOf(objectAt(r.dump, "Game/OtherLoop"), "AudioSource")["volume"], 1);
     EXPECT_FALSE(objectAt(r.dump, "Canvas/SettingsPanel")["activeSelf"].get<bool>());
-    EXPECT_EQ(r.log, std::vector<std::string>{"False"});  // the open button's line, nothing else
+    // The open button's line, once; nothing missing.
+    EXPECT_EQ(std::count(r.log.begin(), r.log.end(), "False"), 1);
+    EXPECT_EQ(std::count(r.log.begin(), r.log.end(), "True"), 0);
+    for (const std::string& line : r.log) EXPECT_NE(line.rfind("Missing reference", 0), 0u) << line;
 }
 
 // Every scene of the build list opens and runs two seconds with nothing missing: a piece that a

@@ -25,9 +25,6 @@ class OlderMenuTest : public gametest::MenuSceneFixture {
         ASSERT_EQ(engine.scenes().activeSceneName(), "OlderMenu");
         frame();
     }
-    game::MainMenu& menu() { return *object("Game").getComponent<game::MainMenu>(); }
-    game::PrivacyPolicy& privacy() { return *object("Game").getComponent<game::PrivacyPolicy>(); }
-    game::ExitPopUp& exit() { return *object("Game").getComponent<game::ExitPopUp>(); }
     void holdBack(int n = 3) {
         engine.input().keyDown(eng::Key::Escape);
         for (int i = 0; i < n; ++i) frame();
@@ -45,7 +42,7 @@ TEST_F(OlderMenuTest, WithoutConsentNoAdvertStartsAndTheBackKeyWaitsForOk) {
     holdBack();
     EXPECT_FALSE(shown("Canvas/ExitPopup"));
 
-    privacy().PrivacyOkay();
+    ASSERT_TRUE(click("Canvas/Consent/Ok"));
     EXPECT_EQ(engine.preferences().getInt("Privacy"), 1);
     EXPECT_FALSE(shown("Canvas/Consent"));
     EXPECT_EQ(
@@ -60,12 +57,13 @@ TEST_F(OlderMenuTest, WithoutConsentNoAdvertStartsAndTheBackKeyWaitsForOk) {
     EXPECT_FALSE(shown("Canvas/RateButton"));
     EXPECT_EQ(logged("Exit Button Pressed"), 1u);
 
-    exit().NoButton();
+    ASSERT_TRUE(click("Canvas/ExitPopup/No"));
     EXPECT_FALSE(shown("Canvas/ExitPopup"));
     EXPECT_FALSE(shown("Canvas/Dim"));
     EXPECT_TRUE(shown("Canvas/PlayButton"));
     EXPECT_TRUE(shown("Canvas/RateButton"));
-    exit().YesButton();
+    holdBack();
+    ASSERT_TRUE(click("Canvas/ExitPopup/Yes"));
     EXPECT_TRUE(device().quitRequested());
     // Both clicks on the popup's own source.
     size_t own = 0;
@@ -87,11 +85,11 @@ TEST_F(OlderMenuTest, WithConsentGivenAdvertsStartAtOnceAndTheSettingsPanelHolds
     object("Canvas/SettingsPanel").setActive(false);
 
     // The privacy panel up again: the back key waits until OK.
-    privacy().ShowPrivacy();
+    ASSERT_TRUE(click("Canvas/PrivacyButton"));
     EXPECT_TRUE(shown("Canvas/Consent"));
     holdBack();
     EXPECT_FALSE(shown("Canvas/ExitPopup"));
-    privacy().PrivacyOkay();
+    ASSERT_TRUE(click("Canvas/Consent/Ok"));
     EXPECT_EQ(device().count("initialiseAdverts"), 1u) << "initialised once a process";
     EXPECT_EQ(device().count("showBanner"), 2u);
     holdBack();
@@ -100,7 +98,7 @@ TEST_F(OlderMenuTest, WithConsentGivenAdvertsStartAtOnceAndTheSettingsPanelHolds
 
 TEST_F(OlderMenuTest, PlayLocksTheButtonsAndGoesToTheLoadingMenuHalfASecondLater) {
     open(1);
-    menu().PlayFunction();
+    ASSERT_TRUE(click("Canvas/PlayButton"));
     EXPECT_EQ(engine.audio().playedCount("menus/letsplay"), 1u);
     for (const char* b : {"Canvas/SettingsButton", "Canvas/PrivacyButton", "Canvas/RateButton"})
         EXPECT_FALSE(object(b).getComponent<eng::Button>()->interactable) << b;
@@ -113,7 +111,7 @@ TEST_F(OlderMenuTest, PlayLocksTheButtonsAndGoesToTheLoadingMenuHalfASecondLater
 
 TEST_F(OlderMenuTest, RateOpensTheStorePageOfTheGameItself) {
     open(1);
-    menu().RateUsButton();
+    ASSERT_TRUE(click("Canvas/RateButton"));
     EXPECT_EQ(device().openedAddresses(),
               (std::vector<std::string>{"market://details?id=com.playrooms.pretendplay"}));
     EXPECT_EQ(engine.audio().playedCount("sfx/pop"), 1u);

@@ -14,8 +14,9 @@ struct MenuRun {
     const char* scene;
     const char* script;
     const char* endScene;
-    std::vector<std::pair<const char*, bool>> shown;  // object path, active in the hierarchy
-    std::vector<const char*> logLines;                // each must appear
+    std::vector<std::pair<const char*, bool>> shown;      // object path, active in the hierarchy
+    std::vector<const char*> logLines;                    // each must appear
+    std::vector<std::pair<const char*, int>> prefs = {};  // stored preferences
 };
 
 void PrintTo(const MenuRun& r, std::ostream* os) {
@@ -46,6 +47,7 @@ TEST_P(MenuScenesTest, ScriptEndsInTheSceneAndPopupsItLeadsTo) {
         }
         EXPECT_TRUE(found) << path;
     }
+    for (const auto& [key, value] : run.prefs) EXPECT_EQ(r.dump["preferences"][key], value) << key;
     for (const char* line : run.logLines) {
         bool found = false;
         for (const std::string& l : r.log) found = found || l == line;
@@ -68,7 +70,15 @@ INSTANTIATE_TEST_SUITE_P(
                  // No feed address in the shipped settings: the icons' decorations stay off.
                  {"Canvas/IconLeft/Frame", false},
                  {"Canvas/IconRight/Frame", false}},
-                {"ServerIconAD: no feed address; no icons"}}),
+                {"ServerIconAD: no feed address; no icons"}},
+        // The settings over the title screen: the sound switched off, the back key ignored
+        // while the panel was up, the panel closed again.
+        MenuRun{"MainMenu",
+                "menus-title-settings.txt",
+                "MainMenu",
+                {{"Canvas/ExitPopup", false}, {"Canvas/SettingsPanel", false}},
+                {},
+                {{"Volume", 0}, {"Music", 1}}}),
     [](const ::testing::TestParamInfo<MenuRun>& info) {
         std::string name;
         for (const char* c = info.param.script; *c && *c != '.'; ++c)

@@ -157,4 +157,18 @@ TEST_F(AttacherObjectsTest, DestroyedToyTakesItsThreadAlong) {
     EXPECT_EQ(threads(), 0);
 }
 
+// A pick-up ends the glide home, as it ends a fall: the toy stays with the finger.
+TEST_F(AttacherObjectsTest, GrabbedWhileItGlidesHomeItStaysWithTheFinger) {
+    dragTo({-3, -2, 0});
+    frames(5);  // a third of the way home
+    const eng::Vec3 grabbed = toyAt();
+    ASSERT_GT(eng::Vec3::distance(grabbed, {0, 1, 0}), 0.3f);
+    down(screenOf(grabbed));
+    ASSERT_EQ(ItemMover::selectedItem.get(), &toy().gameObject());
+    move(screenOf({-4, 2, 0}));
+    frames(20);
+    EXPECT_NEAR(toyAt().x, -4, 1e-3);
+    EXPECT_NEAR(toyAt().y, 2, 1e-3);
+}
+
 }  // namespace

@@ -73,4 +73,30 @@ TEST_F(ForHandItemTappedTest, PressOutsideTheAreaHandsNothingOver) {
     EXPECT_EQ(spoon.transform().parent(), &drawer.transform());
 }
 
+// The tap area on a held item that is itself draggable: the hand-over wins over lifting the
+// held item, whichever of the two the scene runs first.
+TEST_F(ForHandItemTappedTest, TheHandOverWinsOverLiftingADraggableHeldItemInEitherSceneOrder) {
+    for (bool dispatcherFirst : {true, false}) {
+        SCOPED_TRACE(dispatcherFirst ? "dispatcher first" : "tap area first");
+        eng::GameObject& holder = point("Holder", {3, -2, 0});
+        game::Interactable& plate = item("Plate", {3, -2, 0}, 6, &holder.transform());
+        engine.beginBatch();
+        auto& t = plate.gameObject().addComponent<game::ForHandItemTapped>();
+        t.ObjectToSwitch = spoon;
+        engine.endBatch();
+        if (!dispatcherFirst) script.transform().setParent(nullptr);  // now the last root
+        frame();
+        downAt({3.1f, -2, 0});
+        EXPECT_EQ(ItemMover::selectedItem.get(), &spoon.gameObject());
+        EXPECT_EQ(plate.transform().parent(), &holder.transform());
+        EXPECT_EQ(plate.gameObject().getComponent<eng::SpriteRenderer>()->sortingLayerName,
+                  "Default");
+        up();
+        frames(4);
+        engine.destroy(holder);
+        spoon.transform().setParent(&drawer.transform(), false);
+        frame();
+    }
+}
+
 }  // namespace

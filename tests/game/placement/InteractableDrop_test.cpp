@@ -1,6 +1,7 @@
 // The base drop: a listed placing area under or below the let-go object, its nearest free
 // point, ground under or below, and the way back to the start when there is nothing.
 #include "PlacementFixture.h"
+#include "game/placement/ForHandItemTapped.h"
 #include "game/placement/ObjectGenerator.h"
 
 namespace {
@@ -342,5 +343,115 @@ TEST_P(DropStarterTest, ADropStartedByABehaviourThatIsThenDestroyedStillRaisesPl
 }
 
 INSTANTIATE_TEST_SUITE_P(Starters, DropStarterTest, ::testing::Values("release", "generator"));
+
+// Moves that outlive a pick-up: a place move, a fall or a glide must end when its object (or
+// what carries it) is picked up, handed out again or reset, and only its own drop's end may
+// free the drag lock. Hand-overs by a tap area and a generator do what the dragger's lock
+// cannot stop.
+class MovesTest : public DropTest {
+  protected:
+    PlacingObjectData& table = area("Table", {3, 0, 0}, {4, 1}, {{0, 0.5f, 0}});
+    eng::GameObject& hand = solid("Hand", {-8, 3, 0}, 1);
+    eng::GameObject& box = solid("Box", {-10, -1, 0}, 1);
+    eng::GameObject& spout = DragFixture::point("Spout", {3, 3, 0});
+
+    // A tap on the hand gives `what` to the finger, there.
+    void handOver(Interactable& what) {
+        engine.beginBatch();
+        auto& t = hand.addComponent<game::ForHandItemTapped>();
+        t.ObjectToSwitch = what;
+        engine.endBatch();
+        frame();
+        downAt(hand.transform().position());
+        ASSERT_EQ(ItemMover::selectedItem.get(), &what.gameObject());
+    }
+    game::ObjectGenerator& generator(Interactable& pooled) {
+        pooled.gameObject().setActive(false);
+        engine.beginBatch();
+        auto& g = box.addComponent<game::ObjectGenerator>();
+        g.arrayOfObjectsHolding.emplace_back(&pooled.gameObject());
+        g.instantiationPoint = spout.transform();
+        engine.endBatch();
+        frame();
+        return g;
+    }
+    void tapBox() {
+        downAt(box.transform().position());
+        up();
+    }
+};
+
+TEST_F(MovesTest, AHandOverDuringAPlaceMoveLeavesTheObjectWithTheFinger) {
+    auto& cup = itemFor("Cup", {-4, 0, 0}, 2, {&table});
+    frame();
+    drop(cup, {3, 3, 0});  // above the table: it moves down onto the point
+    frames(5);
+    handOver(cup);
+    frames(kPlaceFrames + 5);
+    EXPECT_NEAR(at(cup).x, -8, 1e-3);
+    EXPECT_NEAR(at(cup).y, 3, 1e-3);
+}
+
+TEST_F(MovesTest, WhatATrayCarriesIsPutWhereItsMoveWasGoingWhenTheTrayIsTaken) {
+    auto& tray = item("Tray", {-3, 0, 0}, 1);
+    auto& top = area("TrayTop", {-3, 0.3f, 0}, {2, 0.5f}, {{0, 0.2f, 0}}, 2, &tray.transform());
+    listen(top);
+    auto& cup = itemFor("Cup", {-6, 0, 0}, 3, {&top});
+    frame();
+    drop(cup, {-3.2f, 0.3f, 0});  // onto the tray's point, 0.25 s away
+    frames(5);
+    handOver(tray);
+    EXPECT_EQ(cup.transform().parent(), &point(top, 0).transform());
+    EXPECT_NEAR(cup.transform().localPosition().x, 0, 1e-4);
+    EXPECT_NEAR(cup.transform().localPosition().y, 0, 1e-4);
+    EXPECT_EQ(placed.size(), 1u);
+    frames(kPlaceFrames + 5);
+    EXPECT_NEAR(at(cup).x, at(tray).x, 1e-4) << "the cup kept moving after its tray";
+    EXPECT_EQ(placed.size(), 1u);
+}
+
+TEST_F(MovesTest, AnObjectHandedOutAgainStaysWhereTheNewHandOutPutsIt) {
+    floor(-3);
+    auto& apple = itemFor("Apple", {-10, -1, 0}, 2, {&table});
+    generator(apple);
+    tapBox();  // above the table: it moves down onto the point
+    frames(5);
+    spout.transform().setPosition({-5, -3.2f, 0});
+    tapBox();  // the same apple again, onto the floor
+    frames(kPlaceFrames + 5);
+    EXPECT_NEAR(at(apple).x, -5, 1e-4);
+    EXPECT_NEAR(at(apple).y, -3.2f, 1e-4);
+}
+
+TEST_F(MovesTest, AMoveFreesTheDragLockOnlyForItsOwnDrop) {
+    auto& shelf = area("Shelf", {-3, 3, 0}, {2, 1}, {{0, 0.5f, 0}});
+    auto& cup = itemFor("Cup", {-6, 0, 0}, 2, {&table});
+    auto& apple = itemFor("Apple", {-10, -1, 0}, 2, {&shelf});
+    generator(apple);
+    spout.transform().setPosition({-3, 3, 0});
+    drop(cup, {3.2f, 0, 0});  // onto the table's point: 0.25 s
+    frames(6);
+    tapBox();  // the apple onto the shelf's point: 0.25 s from now
+    frames(kPlaceFrames - 6);
+    ASSERT_NEAR(at(cup).x, 3, 1e-4);
+    EXPECT_TRUE(ItemMover::stop) << "the cup's end freed the lock while the apple moves";
+    frames(8);
+    EXPECT_NEAR(at(apple).x, -3, 1e-4);
+    EXPECT_FALSE(ItemMover::stop);
+}
+
+// An object destroyed while its move still carries it leaves no lock behind: that move will
+// never end.
+TEST_F(MovesTest, AnObjectDestroyedMidMoveFreesTheLockOfItsDrop) {
+    auto& cup = itemFor("Cup", {-4, 0, 0}, 2, {&table});
+    auto& ball = item("Ball", {-6, 2, 0}, 2);
+    frame();
+    drop(cup, {3.2f, 0, 0});
+    ASSERT_TRUE(ItemMover::stop);
+    frames(3);
+    engine.destroy(cup.gameObject());
+    frame();
+    expectNextPickUp(ball);
+}
 
 }  // namespace

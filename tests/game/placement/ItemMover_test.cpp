@@ -1,6 +1,9 @@
 #include "game/placement/ItemMover.h"
 
 #include "DragFixture.h"
+#include "PlacementFixture.h"
+#include "engine/scene/SceneManager.h"
+#include "game/GameTypes.h"
 
 namespace {
 
@@ -145,6 +148,88 @@ TEST_F(ItemMoverTest, DraggedObjectDestroyedMidDragLeavesNoDanglingSelection) {
     up();
     frames(4);
     EXPECT_FALSE(CameraController::stop);
+}
+
+}  // namespace
+
+namespace {
+
+// A release with nothing left to drop frees the drag lock: nothing else would, and no press
+// could pick anything up again.
+TEST_F(ItemMoverTest, DraggedObjectDestroyedMidDragTheReleaseStillFreesTheNextPickUp) {
+    auto& cup = item("Cup", {0, 0, 0}, 1);
+    auto& ball = item("Ball", {3, 0, 0}, 1);
+    downAt({0, 0, 0});
+    ASSERT_TRUE(ItemMover::stop);
+    engine.destroy(cup.gameObject());
+    frame();
+    up();
+    frames(gametest::kReleaseFrames);
+    EXPECT_FALSE(ItemMover::stop);
+    EXPECT_FALSE(CameraController::stop);
+    downAt({3, 0, 0});
+    EXPECT_EQ(ItemMover::selectedItem.get(), &ball.gameObject());
+}
+
+// The release routine belongs to what was held at the lift: a lift with nothing held, then a
+// press within 50 ms, must leave the new pick-up with the finger.
+TEST_F(ItemMoverTest, AStaleReleaseDoesNotDropAnObjectPickedUpAfterIt) {
+    auto& cup = item("Cup", {0, 0, 0}, 1);
+    downAt({5, 3, 0});  // nothing there
+    up();
+    downAt({0, 0, 0});  // 17 ms after the lift
+    ASSERT_EQ(ItemMover::selectedItem.get(), &cup.gameObject());
+    int ended = 0;
+    cup.OnTouchEnded += [&] { ++ended; };
+    frames(gametest::kReleaseFrames + 2);
+    EXPECT_EQ(ended, 0);
+    EXPECT_EQ(ItemMover::selectedItem.get(), &cup.gameObject());
+    EXPECT_TRUE(CameraController::stop);
+    moveTo({2, 1, 0});
+    EXPECT_NEAR(cup.transform().position().x, 2, 1e-4);
+}
+
+// tests/fixtures/scenes/thread_toy.json: a room with a dragger and a yoyo at (0, 1).
+class SceneLoadTest : public gametest::GameFixture {
+  protected:
+    SceneLoadTest() {
+        game::registerGameTypes();
+        sprite("unit", 1, 1);
+        sprite("wide", 60, 10);
+        eng::GameManifest m;
+        m.root = std::string(PLAY_FIXTURES) + "/scenes";
+        m.scenes = {{"ThreadToy", "thread_toy.json"}, {"Empty", "empty_room.json"}};
+        engine.scenes().setManifest(m);
+    }
+    void load(const char* scene) {
+        engine.scenes().loadScene(scene);
+        frames(2);
+    }
+    void pressYoyo() {
+        eng::Vec3 s = eng::Camera::main(engine)->worldToScreenPoint(
+            engine.find("Yoyo")->transform().position());
+        down({s.x, s.y});
+    }
+};
+
+// The statics outlive the scene: a load in the middle of a drag must not carry its lock into
+// the next scene, whether or not that scene has a dragger of its own.
+TEST_F(SceneLoadTest, ASceneLoadMidDragLeavesTheDragStaticsCleared) {
+    for (const char* next : {"ThreadToy", "Empty"}) {
+        SCOPED_TRACE(next);
+        load("ThreadToy");
+        pressYoyo();
+        ASSERT_TRUE(ItemMover::selectedItem);
+        load(next);
+        EXPECT_FALSE(ItemMover::selectedItem);
+        EXPECT_FALSE(ItemMover::stop);
+        EXPECT_FALSE(CameraController::stop);
+        engine.input().touchUp(0);
+        frames(gametest::kReleaseFrames);
+    }
+    load("ThreadToy");
+    pressYoyo();
+    EXPECT_EQ(ItemMover::selectedItem.get(), engine.find("Yoyo"));
 }
 
 }  // namespace

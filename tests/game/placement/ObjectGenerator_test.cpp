@@ -196,4 +196,51 @@ TEST_F(ObjectGeneratorTest, PickOnClickPutsTheObjectInTheFingerUnlessTheDraggerI
     EXPECT_TRUE(a2.activeSelf());
 }
 
+// A pool object destroyed since (a deleteOnReset drop) is passed over: the generator goes on
+// handing out the ones that are left.
+TEST_F(ObjectGeneratorTest, WrappingSkipsPoolObjectsThatHaveBeenDestroyed) {
+    eng::GameObject& a1 = apple("Apple1", &box.transform());
+    eng::GameObject& a2 = apple("Apple2", &box.transform());
+    ObjectGenerator& g = generator({&a1, &a2});
+    g.isObjectToHideAutoAtStart = true;
+    frame();
+    press();
+    press();
+    engine.destroy(a1);
+    frame();
+    for (int round = 0; round < 2; ++round) {
+        SCOPED_TRACE(round);
+        a2.transform().setPosition({5, 2, 0});
+        press();
+        EXPECT_EQ(a2.transform().position(), (eng::Vec3{0, -3, 0}));
+        EXPECT_EQ(g.currentIndexToActive, 2);
+    }
+    for (const std::string& line : engine.log().lines())
+        EXPECT_EQ(line.find("Missing reference"), std::string::npos) << line;
+}
+
+// A pool object hidden at the start goes back into the generator when it is reset, not to
+// where the hand-out had moved it before it was first active.
+TEST_F(ObjectGeneratorTest, AHiddenPoolObjectResetLaterGoesBackToItsPlaceInTheGenerator) {
+    for (bool hiddenInTheScene : {false, true}) {
+        SCOPED_TRACE(hiddenInTheScene ? "inactive in the scene" : "hidden by the generator");
+        eng::GameObject& a1 = apple("Apple1", &box.transform(), !hiddenInTheScene);
+        a1.transform().setLocalPosition({0, 0.5f, 0});
+        ObjectGenerator& g = generator({&a1});
+        g.isObjectToHideAutoAtStart = !hiddenInTheScene;
+        frame();
+        press();
+        ASSERT_EQ(a1.transform().position(), (eng::Vec3{0, -3, 0}));
+        downAt(a1.transform().position());
+        moveTo({18, 3, 0});  // nothing below: back to the start
+        up();
+        frames(4);
+        EXPECT_EQ(a1.transform().parent(), &box.transform());
+        EXPECT_EQ(a1.transform().position(), (eng::Vec3{-6, 0.5f, 0}));
+        engine.destroy(a1);
+        engine.destroy(g);
+        frame();
+    }
+}
+
 }  // namespace

@@ -9,11 +9,13 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <chrono>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <memory>
 #include <string>
+#include <thread>
 
 #include <nlohmann/json.hpp>
 
@@ -90,8 +92,9 @@ class PromoServer {
     std::filesystem::path routesFile_;
 };
 
-// The engine with the desktop services: frames run at a fixed step, and between frames the
-// test waits (without sleeping: until the network has news, at most `ms`) for transfers.
+// The engine with the desktop services. Game time stands still while a transfer is on the way
+// (frames of no time poll the network, waiting for it without sleeping), so what happens in a
+// stretch of game time does not depend on how fast this machine answers.
 class HttpEngine {
   public:
     eng::Engine engine{eng::EngineConfig::quiet()};
@@ -103,15 +106,27 @@ class HttpEngine {
         engine.setPlatform(std::move(s));
         engine.setScreen({1920, 1080});
     }
-    // A launcher that opens nothing: the address is only an argument of `true`.
+    // A launcher that opens nothing (the address is only an argument of `true`), and transfer
+    // timeouts far longer than any answer of the local server takes, even on a loaded machine.
     static front::DesktopServicesConfig stillLauncher() {
         front::DesktopServicesConfig c;
         c.launcher = {"true"};
-        c.timeoutMs = 2000;
+        c.connectTimeoutMs = 20000;
+        c.timeoutMs = 20000;
         return c;
     }
+    // One frame of `step` seconds; frames of no time first, while transfers or launched
+    // programs are on the way (at most about a minute of real time).
     void frame(double step = 1.0 / 60) {
-        if (services->requestsInFlight() > 0) services->waitForNetwork(20);
+        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(60);
+        while ((services->requestsInFlight() > 0 || services->launchesRunning() > 0) &&
+               std::chrono::steady_clock::now() < deadline) {
+            if (services->requestsInFlight() > 0)
+                services->waitForNetwork(20);
+            else
+                std::this_thread::yield();
+            engine.step(0);
+        }
         engine.step(step);
     }
     // Frames until `done` or `seconds` of game time have run; false on the time running out.

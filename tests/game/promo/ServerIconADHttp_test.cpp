@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <fstream>
 #include <string>
 #include <vector>
@@ -106,11 +107,17 @@ TEST_F(FeedOverHttpTest, BodiesParseAsJsonWithLenientKeys) {
         {"ten thousand adverts", tenThousand(), 64, 0, "com.maker.app0",
          "9936 adverts past the first 64 are ignored"},
     };
-    for (const BodyCase& c : cases) {
+    // One server for all: each case has a feed of its own.
+    json routes;
+    for (size_t i = 0; i < cases.size(); ++i)
+        routes["/feed" + std::to_string(i)] = {body(cases[i].body)};
+    serve(routes);
+    for (size_t i = 0; i < cases.size(); ++i) {
+        const BodyCase& c = cases[i];
         SCOPED_TRACE(c.name);
+        const std::string path = "/feed" + std::to_string(i);
         fresh();
-        serve(feedAnswers({body(c.body)}));
-        game::ServerIconAD& f = feed();
+        game::ServerIconAD& f = feed(server->url(path));
         ASSERT_TRUE(http->until([&] { return f.adsFetched; }, 5));
         http->until([] { return false; }, 0.1);  // the pictures' answers
         ASSERT_EQ(f.fetchedAds.size(), c.records);
@@ -121,7 +128,7 @@ TEST_F(FeedOverHttpTest, BodiesParseAsJsonWithLenientKeys) {
         if (c.logLine) {
             EXPECT_EQ(logged(c.logLine), 1u);
         }
-        EXPECT_EQ(served("/feed"), 1);
+        EXPECT_EQ(served(path), 1);
     }
 }
 
@@ -167,13 +174,18 @@ TEST_F(FeedOverHttpTest, FailedFetchesBackOffInsteadOfAskingEveryFrame) {
          3,
          true},
     };
-    for (const Case& c : cases) {
+    json routes;
+    for (size_t i = 0; i < cases.size(); ++i)
+        routes["/feed" + std::to_string(i)] = cases[i].answers;
+    serve(routes);
+    for (size_t i = 0; i < cases.size(); ++i) {
+        const Case& c = cases[i];
         SCOPED_TRACE(c.name);
+        const std::string path = "/feed" + std::to_string(i);
         fresh();
-        serve(feedAnswers(c.answers));
-        game::ServerIconAD& f = feed();
+        game::ServerIconAD& f = feed(server->url(path));
         http->until([] { return false; }, c.seconds);
-        EXPECT_EQ(served("/feed"), c.requests);
+        EXPECT_EQ(served(path), c.requests);
         EXPECT_EQ(f.requestsSent(), c.requests);
         EXPECT_EQ(f.adsFetched, c.fetched);
     }
@@ -192,13 +204,13 @@ TEST_F(FeedOverHttpTest, AfterARetryAfterTheFeedComesAtItsTime) {
 
 TEST_F(FeedOverHttpTest, AHangingAnswerTimesOutAndIsTriedAgain) {
     front::DesktopServicesConfig config = gametest::HttpEngine::stillLauncher();
-    config.timeoutMs = 300;
+    config.timeoutMs = 1000;
     fresh(config);
-    serve(feedAnswers({{{"hang", 10}}, body("[]")}));
+    serve(feedAnswers({{{"hang", 60}}, body("[]")}));
     game::ServerIconAD& f = feed();
     ASSERT_TRUE(http->until([&] { return f.adsFetched; }, 5));
-    EXPECT_EQ(f.requestsSent(), 2);
     EXPECT_EQ(logged("timed out"), 1u);
+    EXPECT_EQ(f.requestsSent(), 2);
 }
 
 TEST_F(FeedOverHttpTest, PicturesComeOnlyForActiveAdvertsEachLinkOnceFourAtATimeWithinLimits) {
@@ -311,15 +323,17 @@ TEST_F(FeedOverHttpTest, ATapOpensTheStorePageOnceAndReportsTheTapOnce) {
     game::ServerIconAD& f = feed();
     ASSERT_TRUE(http->until([&] { return f.adsFetched; }, 5));
     for (const game::IconAd& ad : f.fetchedAds) ad.CallIcon();
-    http->until([&] { return http->services->launchesRunning() == 0; }, 5);
-    http->until([] { return false; }, 0.5);
+    http->frame();  // the reports answered and the launcher gone
     const json s = stats();
     EXPECT_EQ(s["hits"], (json{{"1", 1}, {"2", 1}}));
+    // The two launches run side by side: their lines may come in either order.
     std::ifstream in(opened);
-    std::string all((std::istreambuf_iterator<char>(in)), {});
-    EXPECT_EQ(all,
-              "https://play.google.com/store/apps/details?id=com.maker.trains\n"
-              "https://play.google.com/store/apps/details?id=com.maker.nohit\n");
+    std::vector<std::string> lines;
+    for (std::string line; std::getline(in, line);) lines.push_back(line);
+    std::sort(lines.begin(), lines.end());
+    EXPECT_EQ(lines, (std::vector<std::string>{
+                         "https://play.google.com/store/apps/details?id=com.maker.nohit",
+                         "https://play.google.com/store/apps/details?id=com.maker.trains"}));
     EXPECT_EQ(logged("IconAd 2: not opening the store"), 1u);
     std::filesystem::remove(opened);
 }

@@ -1,0 +1,95 @@
+// The drag-and-drop faults replayed in the sandbox room through the simulator: each script ends
+// in a dump that shows the mended outcome.
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+
+#include "GameFixture.h"
+#include "frontends/sim/Simulation.h"
+
+namespace {
+
+using nlohmann::json;
+
+struct Replay {
+    const char* script;
+    std::function<void(const json& dump, const std::vector<std::string>& log)> check;
+};
+
+void PrintTo(const Replay& r, std::ostream* os) {
+    *os << r.script;
+}
+
+const json& object(const json& dump, const std::string& path) {
+    for (const auto& o : dump["objects"])
+        if (o["path"] == path) return o;
+    ADD_FAILURE() << "no object " << path;
+    static const json none = {{"position", {0, 0, 0}}, {"parent", nullptr}, {"components", {}}};
+    return none;
+}
+
+void expectAt(const json& o, float x, float y, float tolerance = 1e-3f) {
+    EXPECT_NEAR(o["position"][0].get<double>(), x, tolerance) << o["path"];
+    EXPECT_NEAR(o["position"][1].get<double>(), y, tolerance) << o["path"];
+}
+
+class SandboxPlacementFaultsTest : public ::testing::TestWithParam<Replay> {
+  protected:
+    SandboxPlacementFaultsTest() { gametest::resetProcessWideState(); }
+    ~SandboxPlacementFaultsTest() override { gametest::resetProcessWideState(); }
+};
+
+TEST_P(SandboxPlacementFaultsTest, ScriptEndsWithTheMendedOutcome) {
+    front::sim::SimulationOptions o;
+    o.manifest = std::string(PLAY_ASSETS) + "/manifest.json";
+    o.scene = "Sandbox";
+    o.seed = 7;
+    o.inputScript = std::string(PLAY_ASSETS) + "/scripts/" + GetParam().script;
+    front::sim::SimulationResult r = front::sim::runSimulation(o);
+    ASSERT_EQ(r.exitCode, 0) << r.error;
+    GetParam().check(r.dump, r.log);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Scripts, SandboxPlacementFaultsTest,
+    ::testing::Values(
+        // After a destroyed drag and a reload mid-drag, the next press picks the cup up.
+        Replay{"placement-lock-destroyed.txt",
+               [](const json& d, const auto&) {
+                   EXPECT_EQ(d["processWide"]["ItemMover.selectedItem"], "Cup");
+               }},
+        // The destroyed orange is passed over: no missing reference, the pool goes round.
+        Replay{"placement-generator-destroyed.txt",
+               [](const json& d, const auto& log) {
+                   for (const std::string& line : log)
+                       EXPECT_EQ(line.find("Missing reference"), std::string::npos) << line;
+                   for (const auto& c : object(d, "FruitBox")["components"]) {
+                       if (c["type"] != "ObjectGenerator") continue;
+                       EXPECT_EQ(c["fields"]["currentIndexToActive"], 3);
+                   }
+               }},
+        // Grabbed mid-glide, the yoyo is with the finger, not back under its hook.
+        Replay{"placement-yoyo-grab.txt",
+               [](const json& d, const auto&) { expectAt(object(d, "Yoyo"), -2, 3, 0.1f); }},
+        // Reset from the magic box, the orange is back in the fruit box where the scene put it.
+        Replay{"placement-hidden-pool-reset.txt",
+               [](const json& d, const auto&) {
+                   const json& orange = object(d, "FruitBox/Orange0");
+                   EXPECT_EQ(orange["parent"], "FruitBox");
+                   expectAt(orange, -16, -3.2f);
+               }},
+        // The wall tap's late release leaves the teddy in the finger.
+        Replay{"placement-stale-release.txt",
+               [](const json& d, const auto&) {
+                   EXPECT_EQ(d["processWide"]["ItemMover.selectedItem"], "Teddy");
+                   EXPECT_EQ(object(d, "Teddy")["renderers"][0]["sortingLayer"], "Drag_Layer");
+               }}),
+    [](const ::testing::TestParamInfo<Replay>& info) {
+        std::string name;
+        for (const char* c = info.param.script; *c && *c != '.'; ++c)
+            if (std::isalnum(static_cast<unsigned char>(*c))) name += *c;
+        return name;
+    });
+
+}  // namespace
