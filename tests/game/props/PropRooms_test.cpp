@@ -25,8 +25,9 @@ struct Expected {
     std::optional<std::vector<float>> colour = std::nullopt;  // first renderer's rgba
     const char* component = nullptr;                          // with `enabled` and / or a field
     std::optional<bool> enabled = std::nullopt;               // that component's
-    const char* field = nullptr;                              // an int field of that component
-    int value = 0;
+    const char* field = nullptr;                              // a field of that component
+    nlohmann::json value = nullptr;
+    const char* parent = nullptr;  // the parent's path
 };
 
 struct Dump {
@@ -41,6 +42,7 @@ struct RoomRun {
     const char* script;
     std::vector<Dump> dumps;
     std::vector<std::pair<const char*, int>> oneShots;  // clip, times it sounded in all
+    const char* finalScene = nullptr;                   // the scene at the end, if not the room
 };
 
 void PrintTo(const RoomRun& r, std::ostream* os) {
@@ -85,6 +87,9 @@ void check(const nlohmann::json& dump, const Expected& e) {
         for (size_t i = 0; i < 4; ++i)
             EXPECT_NEAR((*o)["renderers"][0]["color"][i].get<double>(), (*e.colour)[i], 1e-3) << i;
     }
+    if (e.parent) {
+        EXPECT_EQ((*o)["parent"], e.parent);
+    }
     if (e.component) {
         const nlohmann::json* c = nullptr;
         for (const auto& k : (*o)["components"])
@@ -127,6 +132,7 @@ TEST_P(PropRoomTest, ScriptTapsEachPropAndTheDumpsShowWhatChanged) {
         for (const char* clip : d.sounding) EXPECT_TRUE(sounding(*dump, clip)) << clip;
         for (const char* clip : d.quiet) EXPECT_FALSE(sounding(*dump, clip)) << clip;
     }
+    EXPECT_EQ(r.dump["scene"], run.finalScene ? run.finalScene : run.scene);
     for (const auto& [clip, times] : run.oneShots) {
         int n = 0;
         for (const auto& shot : r.dump["audio"]["oneShots"]) n += shot["clip"] == clip;
@@ -136,7 +142,7 @@ TEST_P(PropRoomTest, ScriptTapsEachPropAndTheDumpsShowWhatChanged) {
         EXPECT_EQ(line.find("missing"), std::string::npos) << line;
 }
 
-Expected counted(const char* path, const char* type, const char* field, int value) {
+Expected counted(const char* path, const char* type, const char* field, nlohmann::json value) {
     return {.path = path, .component = type, .field = field, .value = value};
 }
 Expected running(const char* path, bool on) {
@@ -145,46 +151,92 @@ Expected running(const char* path, bool on) {
 
 INSTANTIATE_TEST_SUITE_P(
     Rooms, PropRoomTest,
-    ::testing::Values(RoomRun{
-        "LaunchScene",
-        "props-music.txt",
-        {{"start.json",
-          {{.path = "props/Clock/MinuteHand", .rotationZ = 0},
-           running("props/Clock/MinuteHand", false),
-           {.path = "props/Mirror", .shine = false},
-           counted("props/Ralling", "CandleScript", "count3", 0),
-           {.path = "props/PartyLights/Bulb1", .colour = std::vector<float>{1, 0.3f, 0.3f, 1}}},
-          {},
-          {"props/fire"}},
-         {"clock-running.json",
-          {running("props/Clock/MinuteHand", true),
-           running("props/Clock/HourHand", true),
-           // a turn each 2 s and each 12 s, clockwise, for about a second
-           {.path = "props/Clock/MinuteHand", .rotationZ = 177},
-           {.path = "props/Clock/HourHand", .rotationZ = -30.5f}}},
-         {"all-on.json",
-          {running("props/Clock/MinuteHand", false),
-           {.path = "props/Clock/MinuteHand", .rotationZ = 177},
-           counted("props/CandleStand1", "CandleScript", "count1", 1),
-           counted("props/CandleStand2", "CandleScript", "count2", 1),
-           counted("props/Ralling", "CandleScript", "count3", 1),
-           {.path = "props/Mirror", .shine = true},
-           counted("props/Mirror", "Mirror", "countMirror", 1),
-           {.path = "props/Photo", .scale = 1.065f},
-           running("props/SideTable/Drawer", true),
-           {.path = "props/SideTable/Drawer", .localX = 0.401f, .localY = 0.9f},
-           running("props/Flask", true),
-           {.path = "props/Flask", .rotationZ = 155},
-           // the bulbs change colour by themselves
-           {.path = "props/PartyLights/Bulb1", .colour = std::vector<float>{0.3f, 0.5f, 1, 1}}},
-          {"props/fire"}},
-         {"",
-          {counted("props/Ralling", "CandleScript", "count3", 0),
-           {.path = "props/Photo", .scale = 1},
-           {.path = "props/Clock/MinuteHand", .rotationZ = 177}},
-          {},
-          {"props/fire"}}},
-        // clock twice, mirror, photo, side table, flask; both stands lit
-        {{"sfx/pop", 6}, {"props/candle", 2}}}));
+    ::testing::Values(
+        RoomRun{
+            "LaunchScene",
+            "props-music.txt",
+            {{"start.json",
+              {{.path = "props/Clock/MinuteHand", .rotationZ = 0},
+               running("props/Clock/MinuteHand", false),
+               {.path = "props/Mirror", .shine = false},
+               counted("props/Ralling", "CandleScript", "count3", 0),
+               {.path = "props/PartyLights/Bulb1", .colour = std::vector<float>{1, 0.3f, 0.3f, 1}}},
+              {},
+              {"props/fire"}},
+             {"clock-running.json",
+              {running("props/Clock/MinuteHand", true),
+               running("props/Clock/HourHand", true),
+               // a turn each 2 s and each 12 s, clockwise, for about a second
+               {.path = "props/Clock/MinuteHand", .rotationZ = 177},
+               {.path = "props/Clock/HourHand", .rotationZ = -30.5f}}},
+             {"all-on.json",
+              {running("props/Clock/MinuteHand", false),
+               {.path = "props/Clock/MinuteHand", .rotationZ = 177},
+               counted("props/CandleStand1", "CandleScript", "count1", 1),
+               counted("props/CandleStand2", "CandleScript", "count2", 1),
+               counted("props/Ralling", "CandleScript", "count3", 1),
+               {.path = "props/Mirror", .shine = true},
+               counted("props/Mirror", "Mirror", "countMirror", 1),
+               {.path = "props/Photo", .scale = 1.065f},
+               running("props/SideTable/Drawer", true),
+               {.path = "props/SideTable/Drawer", .localX = 0.401f, .localY = 0.9f},
+               running("props/Flask", true),
+               {.path = "props/Flask", .rotationZ = 155},
+               // the bulbs change colour by themselves
+               {.path = "props/PartyLights/Bulb1", .colour = std::vector<float>{0.3f, 0.5f, 1, 1}}},
+              {"props/fire"}},
+             {"",
+              {counted("props/Ralling", "CandleScript", "count3", 0),
+               {.path = "props/Photo", .scale = 1},
+               {.path = "props/Clock/MinuteHand", .rotationZ = 177}},
+              {},
+              {"props/fire"}}},
+            // clock twice, mirror, photo, side table, flask; both stands lit
+            {{"sfx/pop", 6}, {"props/candle", 2}}},
+        RoomRun{"KItchenScene",
+                "props-kitchen.txt",
+                {{"start.json",
+                  {{.path = "props/Mug/Coffee", .scale = 0},
+                   counted("props/Toaster/Slot/Toast", "ToasterScript", "toastCount", 0)}},
+                 // 0.2 s after the second tap: tipping again from where the first turn was
+                 {"tipping.json",
+                  {{.path = "props/CoffeePot", .rotationZ = 18.01f},
+                   {.path = "props/Mug/Coffee", .scale = 0},
+                   running("props/Mug/Steam", true)}},
+                 {"poured.json",
+                  {{.path = "props/CoffeePot", .rotationZ = 0},
+                   {.path = "props/Mug/Coffee", .scale = 1},
+                   running("props/Mug/Steam", false)}},
+                 {"toast-moving.json",
+                  {{.path = "props/Toaster/Slot/Toast", .localX = 0.6f, .localY = 0.1174f},
+                   counted("props/Toaster/Slot/Toast", "ToasterScript", "toastCount", 0)}},
+                 {"toast-down.json",
+                  {{.path = "props/Toaster/Slot/Toast", .localY = -0.135f},
+                   counted("props/Toaster/Slot/Toast", "ToasterScript", "toastCount", 1)}},
+                 {"toast-up.json",
+                  {{.path = "props/Toaster/Slot/Toast", .localY = 0.2f},
+                   counted("props/Toaster/Slot/Toast", "ToasterScript", "toastCount", 0)}}},
+                // two pot taps, two toast taps, the icon
+                {{"sfx/pop", 5}},
+                "LaunchScene"},
+        RoomRun{
+            "OutDoorScene",
+            "props-garden.txt",
+            {{"start.json",
+              {counted("props/PlaceAreaPlant1", "PlaceAreaAnimation", "stopAnim", false)}},
+             {"wobbling.json",
+              {{.path = "props/PlaceAreaPlant1/Spot/Tulip", .parent = "props/PlaceAreaPlant1/Spot"},
+               {.path = "props/PlaceAreaPlant1/Spot", .scale = 1.0384f},
+               counted("props/PlaceAreaPlant1", "PlaceAreaAnimation", "stopAnim", true)}},
+             {"planted.json",
+              {{.path = "props/PlaceAreaPlant1/Spot", .scale = 1},
+               {.path = "props/PlaceAreaPlant2/Spot", .scale = 1}}},
+             {"",
+              {{.path = "props/PlaceAreaPlant2/Spot/Sunflower",
+                .parent = "props/PlaceAreaPlant2/Spot"},
+               counted("props/PlaceAreaPlant2", "PlaceAreaAnimation", "stopAnim", true),
+               {.path = "props/PlaceAreaPlant1/Spot", .scale = 1}}}},
+            // the two flowers picked up, the flower bed tapped; each flower placed
+            {{"sfx/pop", 3}, {"sfx/place", 2}}}));
 
 }  // namespace
