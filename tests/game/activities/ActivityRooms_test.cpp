@@ -151,4 +151,19 @@ TEST_F(ActivityRoomTest, GardenGrowsTheSunflowerFromDigToWatering) {
         EXPECT_TRUE(sounded(r.dump, clip)) << clip;
 }
 
+TEST_F(ActivityRoomTest, KitchenCornerDrawsAndErasesLightsTheFireAndColoursTheBubbles) {
+    const auto r = play("KItchenScene", "activities-kitchen-corner.txt");
+    ASSERT_EQ(r.exitCode, 0) << r.error;
+    EXPECT_FALSE(handlerFailed(r));
+    EXPECT_NEAR(alpha(objectAt(dumpNamed(r, "drawn.json"), "activities/Paper")), 1, 1e-3);
+    EXPECT_EQ(alpha(objectAt(dumpNamed(r, "erased.json"), "activities/Paper")), 0);
+    const auto& fire = dumpNamed(r, "fire.json");
+    objectAt(fire, "activities/Fireplace/Hearth/WoodSpot/Wood");
+    EXPECT_TRUE(sounded(fire, "activities/fire"));
+    const auto& bubbles = fields(objectAt(r.dump, "activities/BubbleMachine/Bubbles"),
+                                 "ParticleEffect")["startColor"];
+    EXPECT_NEAR(bubbles[0].get<double>(), 1, 1e-3);
+    EXPECT_NEAR(bubbles[1].get<double>(), 0.35, 1e-3) << "red";
+}
+
 }  // namespace
