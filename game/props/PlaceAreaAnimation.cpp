@@ -1,6 +1,5 @@
 #include "game/props/PlaceAreaAnimation.h"
 
-#include <string>
 #include <string_view>
 
 #include "engine/Engine.h"
@@ -13,13 +12,15 @@ namespace game {
 
 namespace {
 
+// "<prefix><n>" with n a single digit from 1 to last.
+bool isNumbered(std::string_view name, std::string_view prefix, char last) {
+    return name.size() == prefix.size() + 1 && name.starts_with(prefix) && name.back() >= '1' &&
+           name.back() <= last;
+}
+
 bool isPot(std::string_view name) {
-    if (name == "BucketFront") return true;
-    for (int i = 1; i <= 6; ++i)
-        if (name == "PlaceAreaPlant" + std::to_string(i)) return true;
-    for (int i = 1; i <= 5; ++i)
-        if (name == "PlaceAreaPlantEmpty" + std::to_string(i)) return true;
-    return false;
+    return name == "BucketFront" || isNumbered(name, "PlaceAreaPlant", '6') ||
+           isNumbered(name, "PlaceAreaPlantEmpty", '5');
 }
 
 }  // namespace

@@ -237,9 +237,16 @@ TEST_F(PotTest, AGardenPotWobblesOncePerFilling) {
     plant("Seed", "PlaceAreaPlant1");
     wobblesOnce("PlaceAreaPlant1");
 
-    plant("Seed2", "Planter");
-    frames(5);
-    EXPECT_EQ(wobbling("Planter"), 0u) << "not a pot by its name";
+    struct Case {
+        const char* pot;
+        bool wobbles;
+    };
+    for (Case c : {Case{"PlaceAreaPlantEmpty5", true}, Case{"Planter", false},
+                   Case{"PlaceAreaPlant7", false}, Case{"PlaceAreaPlantEmpty6", false}}) {
+        plant("Seed2", c.pot);
+        frame();
+        EXPECT_EQ(wobbling(c.pot), c.wobbles ? 1u : 0u) << c.pot;
+    }
     EXPECT_FALSE(engine.find("BucketFront")->getComponent<game::PlaceAreaAnimation>()->stopAnim);
 }
 
