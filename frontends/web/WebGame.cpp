@@ -26,6 +26,7 @@ void web_sound_volume(uint64_t id, float volume);
 void web_prefs_load(const char* path);
 void web_prefs_save(const char* text);
 void web_report(const char* dump);
+void web_scene_changed(const char* name);
 }
 
 namespace front::web {
@@ -130,11 +131,17 @@ void WebGame::pointer(int kind, int id, float x, float y) {
                 if (!taken) break;
             }
         fingers_[id] = finger;
+        pressedThisFrame_.insert(finger);
         in.touchDown(finger, at);
     } else if (it != fingers_.end()) {
         in.touchMove(it->second, at);
         if (kind >= 2) {
-            in.touchUp(it->second);
+            // A quick tap can press and release between two frames: the release waits for
+            // the next one, so the game sees the press in a frame of its own.
+            if (pressedThisFrame_.count(it->second))
+                releaseNextFrame_.push_back(it->second);
+            else
+                in.touchUp(it->second);
             fingers_.erase(it);
         }
     }
@@ -150,12 +157,19 @@ void WebGame::key(bool down) {
 
 void WebGame::frame(double seconds) {
     if (!engine_ || !options_.script.empty()) return;
+    for (int finger : releaseNextFrame_) engine_->input().touchUp(finger);
+    releaseNextFrame_.clear();
     engine_->step(std::clamp(seconds, 0.0, 0.1));  // a tab in the background sleeps
+    pressedThisFrame_.clear();
     playSound();
     list_.clear();
     eng::buildDrawList(*engine_, list_);
     eng::appendUiDrawList(*engine_, list_);
     renderer_->render(list_);
+    if (engine_->scenes().activeSceneName() != shownScene_) {
+        shownScene_ = engine_->scenes().activeSceneName();
+        web_scene_changed(shownScene_.c_str());
+    }
     sinceSave_ += seconds;
     if (sinceSave_ >= 0.5) savePreferences();
 }

@@ -10,7 +10,9 @@
 
 #include <map>
 #include <memory>
+#include <set>
 #include <string>
+#include <vector>
 
 #include "engine/render/DrawList.h"
 
@@ -56,8 +58,11 @@ class WebGame {
         bool oneShot = false;
     };
     std::map<uint64_t, Voice> voices_;
-    std::map<int, int> fingers_;  // pointer to the engine's finger
+    std::map<int, int> fingers_;      // pointer to the engine's finger
+    std::set<int> pressedThisFrame_;  // fingers pressed since the last step
+    std::vector<int> releaseNextFrame_;
     std::string savedPreferences_;
+    std::string shownScene_;
     int width_ = 0, height_ = 0;
     double sinceSave_ = 0;
 };

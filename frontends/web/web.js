@@ -5,6 +5,10 @@ mergeInto(LibraryManager.library, {
     var v = new URLSearchParams(window.location.search).get(UTF8ToString(name));
     return v === null ? 0 : allocateUTF8(v);
   },
+  // The scene on screen, as the page's data-scene attribute (tests and tools read it).
+  web_scene_changed: function (name) {
+    document.body.setAttribute('data-scene', UTF8ToString(name));
+  },
   web_first_frame: function () {
     if (Module['onFirstFrame']) Module['onFirstFrame']();
   },

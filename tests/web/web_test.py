@@ -29,6 +29,7 @@ import time
 import unittest
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+from cdp import Page  # noqa: E402
 from png import block_means, read_png  # noqa: E402
 
 ROOT = os.path.abspath(os.path.join(os.path.dirname(__file__), "..", ".."))
@@ -130,7 +131,8 @@ class PageAgainstSimulator(unittest.TestCase):
 
     def test_cases(self):
         for scene, script in CASES:
-            with self.subTest(scene=scene, script=script), tempfile.TemporaryDirectory() as tmp:
+            with self.subTest(scene=scene, script=script), \
+                    tempfile.TemporaryDirectory(ignore_cleanup_errors=True) as tmp:
                 dump, thumb, shot = page_report(self.site.port, scene, script, tmp)
                 self.assertNotIn("error", dump, dump.get("error"))
                 self.assertEqual(dump, sim_dump(scene, script, tmp))
@@ -146,6 +148,36 @@ class PageAgainstSimulator(unittest.TestCase):
                 close = sum(1 for o in off if o < 24)
                 self.assertGreater(close, 0.8 * len(off),
                                    f"cells differing from the desktop's: {sorted(off)[-10:]}")
+
+
+class LivePage(unittest.TestCase):
+    """The page as a player gets it: the menu on screen, the files kept for offline play."""
+
+    @classmethod
+    def setUpClass(cls):
+        cls.site = Site(ARGS.site)
+
+    @classmethod
+    def tearDownClass(cls):
+        cls.site.close()
+
+    def test_the_menu_shows_and_the_files_are_kept_for_offline_play(self):
+        flags = [f for f in CHROMIUM_FLAGS if not f.startswith("--virtual-time")]
+        flags = [f if not f.startswith("--window-size") else "--window-size=1280,720"
+                 for f in flags]
+        page = Page(chromium(), flags, f"http://127.0.0.1:{self.site.port}/index.html")
+        try:
+            page.wait_for("document.body.getAttribute('data-scene') === 'MainMenu'")
+            page.wait_for("document.body.hasAttribute('data-first-frame-ms')")
+            # The service worker holds the game's files once the page has loaded.
+            page.wait_for("navigator.serviceWorker.ready.then(r => !!r.active)")
+            kept = page.wait_for("""caches.keys().then(ks => Promise.all(ks.map(k =>
+                caches.open(k).then(c => c.keys())))).then(ls => ls.flat().map(r =>
+                new URL(r.url).pathname))""")
+            for f in ("/game.wasm", "/game.data", "/game.js", "/index.html"):
+                self.assertIn(f, kept)
+        finally:
+            page.close()
 
 
 if __name__ == "__main__":
