@@ -1,8 +1,8 @@
 #include "engine/Engine.h"
 
 #include <cxxabi.h>
-#include <cassert>
 
+#include "engine/core/Assert.h"
 #include "engine/platform/RecordingServices.h"
 
 #include "engine/anim/Animator.h"
@@ -38,7 +38,7 @@ Engine::Engine(EngineConfig config)
       routines_(*this),
       delayedCalls_(*this),
       tweens_(*this) {
-    assert(current_ == nullptr && "one Engine at a time");
+    ENG_ASSERT(current_ == nullptr, "one Engine at a time");
     current_ = this;
     log_.setEcho(config.echoLog);
     platform_ = std::make_unique<RecordingServices>(log_);
@@ -169,14 +169,14 @@ void Engine::componentAdded(GameObject& owner, Component& c) {
 }
 
 void Engine::endBatch() {
-    assert(batchDepth_ > 0);
+    ENG_ASSERT(batchDepth_ > 0, "endBatch without beginBatch");
     if (--batchDepth_ > 0) return;
     // One pass over all roots, so every created handler runs before the first enabled one.
     refreshActivation(roots());
 }
 
 void Engine::discardBatchObject(GameObject& root) {
-    assert(batchDepth_ > 0 && "only objects made in an open batch can be discarded");
+    ENG_ASSERT(batchDepth_ > 0, "only objects made in an open batch can be discarded");
     if (GameObject* parent = object(root.transform_.parent_))
         std::erase(parent->transform_.children_, root.id());
     else

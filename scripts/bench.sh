@@ -7,11 +7,12 @@
 # run to one processor (CPU=5 ./scripts/bench.sh): the ratios are then far steadier.
 set -euo pipefail
 cd "$(dirname "$0")/.."
+source scripts/configure.sh
 ./scripts/setup.sh
 build="${BUILD_DIR:-build-release}"
-# GCC 12 at -O3 warns falsely (-Wrestrict) inside std::string's operator+.
-cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release -DCMAKE_CXX_FLAGS=-Wno-restrict \
-    >/dev/null
+# The release preset: GCC 12 at -O3 warns falsely (-Wrestrict) inside std::string's operator+,
+# so it passes -Wno-restrict.
+configure release "$build"
 cmake --build "$build" --target benchmarks
 pin=()
 if [ -n "${CPU:-}" ]; then pin=(taskset -c "$CPU"); fi

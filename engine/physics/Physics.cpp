@@ -1,7 +1,7 @@
 #include "engine/physics/Physics.h"
 
 #include <algorithm>
-#include <cassert>
+#include "engine/core/Assert.h"
 
 #include "engine/Engine.h"
 #include "engine/physics/Collider.h"
@@ -46,7 +46,7 @@ void Physics::detach(Collider& c) {
     proxy.leaf = -1;
     proxy.alive = proxy.dirty = proxy.moved = proxy.changed = false;
     contacts_.breakContacts(p);
-    assert(proxies_[p].contacts.empty());
+    ENG_ASSERT(proxies_[p].contacts.empty(), "a freed proxy still has contacts");
     freeProxies_.push_back(p);
     // Survivors' exits may run handlers that add or remove colliders: only now that this
     // slot is settled.

@@ -1,7 +1,9 @@
 #include "frontends/common/InputScript.h"
 
+#include <cctype>
 #include <charconv>
 #include <cmath>
+#include <cstdlib>
 #include <sstream>
 
 namespace front {
@@ -10,11 +12,15 @@ namespace {
 
 using Kind = ScriptStep::Kind;
 
+// strtod, not from_chars: the browser toolchain's libc++ has no floating-point from_chars.
+// What from_chars would refuse (leading space or '+', hexadecimal) is refused first.
 bool toNumber(const std::string& s, double& out) {
-    const char* b = s.data();
-    const char* e = b + s.size();
-    auto [p, ec] = std::from_chars(b, e, out);
-    return ec == std::errc() && p == e && std::isfinite(out);
+    if (s.empty() || s[0] == '+' || std::isspace(static_cast<unsigned char>(s[0])) ||
+        s.find_first_of("xXpP") != std::string::npos)
+        return false;
+    char* end = nullptr;
+    out = std::strtod(s.c_str(), &end);
+    return end == s.c_str() + s.size() && std::isfinite(out);
 }
 
 bool toInteger(const std::string& s, int& out) {
@@ -68,6 +74,7 @@ constexpr Grammar kGrammar[] = {
     {"flag", Kind::Flag, Shape::WordBit, 0, "NAME 0|1"},
     {"pref", Kind::Pref, Shape::WordInt, 0, "KEY VALUE"},
     {"reachability", Kind::Reachability, Shape::Switch, 0, "on|off"},
+    {"rate", Kind::Rate, Shape::Word, 0, "Send|NotNow|Never"},
     {"web", Kind::Web, Shape::Web, 0, "URL STATUS FILE"},
     {"dump", Kind::Dump, Shape::Rest, 0, "FILE"},
 };
@@ -165,6 +172,10 @@ std::string checkValues(const ScriptStep& s) {
                        : "";
         case Kind::Key:
             return s.text != "escape" ? "unknown key \"" + s.text + "\" (only escape)" : "";
+        case Kind::Rate:
+            return s.text != "Send" && s.text != "NotNow" && s.text != "Never"
+                       ? "unknown answer \"" + s.text + "\" (Send, NotNow or Never)"
+                       : "";
         case Kind::Call: {
             const size_t dot = s.text2.find('.');
             return dot == std::string::npos || dot == 0 || dot + 1 == s.text2.size()
