@@ -89,8 +89,7 @@ bool DrawListRenderer::blit(const eng::DrawQuad& q, const eng::Mat4& view,
         return toWindow.transformPoint({q.flipX ? -x : x, q.flipY ? -y : y, 0});
     };
     const eng::Vec3 a = project(lo.x, lo.y), b = project(right, hi.y);
-    const SDL_FRect dst{std::min(a.x, b.x), std::min(a.y, b.y), std::abs(b.x - a.x),
-                        std::abs(b.y - a.y)};
+    SDL_FRect dst{std::min(a.x, b.x), std::min(a.y, b.y), std::abs(b.x - a.x), std::abs(b.y - a.y)};
     if (dst.w <= 0 || dst.h <= 0) return true;
     const auto ch = [](float v) {
         return static_cast<Uint8>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255));
@@ -118,6 +117,9 @@ bool DrawListRenderer::blit(const eng::DrawQuad& q, const eng::Mat4& view,
         if (SDL_Texture* sized = textures_.atSize(q.sprite->texture, src, w, h)) {
             tex = sized;
             src = {0, 0, w, h};
+            // Whole pixels, so SDL sees equal sizes and blits 1:1 rather than stretching.
+            dst = {std::round(dst.x), std::round(dst.y), static_cast<float>(w),
+                   static_cast<float>(h)};
         }
     }
     int flip = SDL_FLIP_NONE;
