@@ -1,7 +1,9 @@
 #include "frontends/common/InputScript.h"
 
+#include <cctype>
 #include <charconv>
 #include <cmath>
+#include <cstdlib>
 #include <sstream>
 
 namespace front {
@@ -10,11 +12,15 @@ namespace {
 
 using Kind = ScriptStep::Kind;
 
+// strtod, not from_chars: the browser toolchain's libc++ has no floating-point from_chars.
+// What from_chars would refuse (leading space or '+', hexadecimal) is refused first.
 bool toNumber(const std::string& s, double& out) {
-    const char* b = s.data();
-    const char* e = b + s.size();
-    auto [p, ec] = std::from_chars(b, e, out);
-    return ec == std::errc() && p == e && std::isfinite(out);
+    if (s.empty() || s[0] == '+' || std::isspace(static_cast<unsigned char>(s[0])) ||
+        s.find_first_of("xXpP") != std::string::npos)
+        return false;
+    char* end = nullptr;
+    out = std::strtod(s.c_str(), &end);
+    return end == s.c_str() + s.size() && std::isfinite(out);
 }
 
 bool toInteger(const std::string& s, int& out) {
