@@ -24,6 +24,8 @@
 //                                JPEG answers picture requests, anything else text requests);
 //                                FILE is `-` for a failure without a body
 //   dump FILE                    write the dump as it is now
+//   rate send|notnow|never       the rate prompt's answer: now if it is up, else for the next
+//                                one; runs one frame
 //
 // PATH is an object name or an "A/B/C" path from a root and may contain spaces (so may the
 // SCENE and FILE of load and dump). Which steps a front end can play is its own affair: the
@@ -61,7 +63,8 @@ struct ScriptStep {
         Pref,
         Reachability,
         Web,
-        Dump
+        Dump,
+        Rate
     };
     Kind kind = Kind::Frames;
     double a = 0, b = 0;  // numbers: positions, seconds, frames, a scale, a status, a value
@@ -86,5 +89,12 @@ struct ParsedScript {
     std::optional<ScriptError> error;
 };
 ParsedScript parseInputScript(const std::string& text);
+
+// One step as a script line that parses back to the same step (numbers written exactly).
+std::string scriptLine(const ScriptStep& step);
+
+// The script file's text, or nullopt with `error` naming the file and the system's reason (a
+// directory or an unreadable file is an error, never an empty script).
+std::optional<std::string> readInputScriptFile(const std::string& path, std::string& error);
 
 }  // namespace front

@@ -33,9 +33,10 @@ std::string joined(const std::vector<std::string>& names) {
 }  // namespace
 
 void ScriptRunner::runFrames(long frames) {
-    for (long i = 0; i < frames; ++i) {
+    for (long i = 0; i < frames && !stopped_; ++i) {
         engine_.step(step_);
         sounds_.collect(engine_);
+        if (afterFrame_ && !afterFrame_()) stopped_ = true;
     }
 }
 
@@ -78,8 +79,10 @@ void ScriptRunner::touch(int finger, int what, eng::Vec2 at) {
 }
 
 std::optional<ScriptError> ScriptRunner::run(const std::vector<ScriptStep>& steps) {
-    for (const ScriptStep& s : steps)
+    for (const ScriptStep& s : steps) {
+        if (stopped_) break;
         if (auto err = runStep(s)) return err;
+    }
     return std::nullopt;
 }
 
@@ -200,6 +203,19 @@ std::optional<ScriptError> ScriptRunner::runWorldStep(const ScriptStep& s) {
                                               : eng::Reachability::None);
             else
                 return answerWeb(s);
+            break;
+        }
+        case K::Rate: {
+            auto* double_ = dynamic_cast<eng::RecordingServices*>(&engine_.platform());
+            if (!double_) return fail(s, "the platform services are not the recording double");
+            const eng::RateAnswer answer = s.text == "send"    ? eng::RateAnswer::Send
+                                           : s.text == "never" ? eng::RateAnswer::Never
+                                                               : eng::RateAnswer::NotNow;
+            if (double_->ratePromptShown())
+                double_->answerRatePrompt(answer);
+            else
+                double_->scriptRateAnswer(answer);
+            runFrames(1);
             break;
         }
         default:
