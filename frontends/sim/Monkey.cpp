@@ -30,6 +30,7 @@ using Kind = ScriptStep::Kind;
 constexpr int kDragLockFrames = 120;  // 2 s at 60 frames a second
 constexpr int kUiStuckFrames = 300;   // a scene change holds ForUI for well under 5 s
 constexpr int kPopupUnlockedFrames = 30;
+constexpr int kScaleFrames = 60;
 constexpr long kMemorySlackKb = 32 * 1024;
 
 long residentKb() {
@@ -129,18 +130,24 @@ class Checks {
         const bool settingsOpen = settings_;
         settings_ = false;
         if (e_.platform().ratePromptShown()) popup = true;
+        // A loading screen owns the screen as a popup does, holding ForUI while it shows.
+        const std::string& scene = e_.scenes().activeSceneName();
+        const bool loading = scene == "Loading" || scene == "LoadingMenu";
         const bool forUi = game::GameManager::Instance().ForUI;
         // A popup's own button may leave the scene a moment later (Home: a quarter second):
         // ForUI may be clear that long while the popup still shows.
         openFrames_ = popup && !forUi ? openFrames_ + 1 : 0;
         if (openFrames_ > kPopupUnlockedFrames)
             return broke("ui-lock", "a popup is up but ForUI is clear for 0.5 s");
-        uiFrames_ = forUi && !popup ? uiFrames_ + 1 : 0;
+        uiFrames_ = forUi && !popup && !loading ? uiFrames_ + 1 : 0;
         if (uiFrames_ > kUiStuckFrames)
             return broke("ui-lock", "ForUI held for 5 s with no popup on the screen");
-        if (!settingsOpen && e_.time().timeScale != 1)
+        // A scene load may change the scale in the frame it arrives: a break is a scale that
+        // stays off 1 for a second with the popup closed.
+        scaleFrames_ = !settingsOpen && e_.time().timeScale != 1 ? scaleFrames_ + 1 : 0;
+        if (scaleFrames_ > kScaleFrames)
             return broke("time-scale", "time scale " + std::to_string(e_.time().timeScale) +
-                                           " with the settings popup closed");
+                                           " for 1 s with the settings popup closed");
 
         releasedFrames_ = e_.input().touchCount() == 0 ? releasedFrames_ + 1 : 0;
         if (game::ItemMover::selectedItem.get() && releasedFrames_ > kDragLockFrames)
@@ -154,7 +161,7 @@ class Checks {
     eng::Engine& e_;
     std::optional<std::string> logBreak_;
     bool settings_ = false;
-    int uiFrames_ = 0, releasedFrames_ = 0, openFrames_ = 0;
+    int uiFrames_ = 0, releasedFrames_ = 0, openFrames_ = 0, scaleFrames_ = 0;
 };
 
 // One run: the engine as game-sim makes it, a runner, the checks, and the scenes seen.
