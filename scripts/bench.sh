@@ -5,11 +5,12 @@
 # growth with N). Arguments go to the benchmark program, e.g. --benchmark_filter=Overlap.
 set -euo pipefail
 cd "$(dirname "$0")/.."
+source scripts/configure.sh
 ./scripts/setup.sh
 build="${BUILD_DIR:-build-release}"
-# GCC 12 at -O3 warns falsely (-Wrestrict) inside std::string's operator+.
-cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release -DCMAKE_CXX_FLAGS=-Wno-restrict \
-    >/dev/null
+# The release preset: GCC 12 at -O3 warns falsely (-Wrestrict) inside std::string's operator+,
+# so it passes -Wno-restrict.
+configure release "$build"
 cmake --build "$build" --target benchmarks
 exec "$build/bin/benchmarks" --benchmark_repetitions=5 --benchmark_report_aggregates_only=true \
     --benchmark_min_time=0.2 "$@"

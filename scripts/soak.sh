@@ -31,7 +31,7 @@ while [ "$played" -lt "$total" ]; do
   played=$((played + ${ev:-0})); runs=$((runs + 1)); seed=$((seed + 1))
   [ "${kb:-0}" -gt "$peak" ] && peak=$kb
   echo "soak: run $runs ($scene, seed $((seed - 1))): ${ev:-?} events; total $played, peak $peak kB, breaks $breaks, ${#visited[@]} scene(s)"
-  [ -z "$ev" ] && { echo "soak: run $seed gave no summary: $line"; breaks=$((breaks + 1)); played=$((played + per)); }
+  [ -z "$ev" ] && { echo "soak: run $seed gave no summary: $line"; breaks=$((breaks + 1)); }
 done
 echo "soak: $played events in $runs runs, $(( $(date +%s) - start )) s, ${#visited[@]} scene(s) visited (${!visited[*]}), $breaks break(s), peak resident $peak kB"
 [ "$breaks" -eq 0 ]

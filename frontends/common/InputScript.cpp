@@ -1,8 +1,10 @@
 #include "frontends/common/InputScript.h"
 
+#include <cctype>
 #include <cerrno>
 #include <charconv>
 #include <cmath>
+#include <cstdlib>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
@@ -26,11 +28,15 @@ std::string quote(const std::string& s) {
     return "\"" + s.substr(0, kExcerpt) + "...\" (" + std::to_string(s.size()) + " characters)";
 }
 
+// strtod, not from_chars: the browser toolchain's libc++ has no floating-point from_chars.
+// What from_chars would refuse (leading space or '+', hexadecimal) is refused first.
 bool toNumber(const std::string& s, double& out) {
-    const char* b = s.data();
-    const char* e = b + s.size();
-    auto [p, ec] = std::from_chars(b, e, out);
-    return ec == std::errc() && p == e && std::isfinite(out);
+    if (s.empty() || s[0] == '+' || std::isspace(static_cast<unsigned char>(s[0])) ||
+        s.find_first_of("xXpP") != std::string::npos)
+        return false;
+    char* end = nullptr;
+    out = std::strtod(s.c_str(), &end);
+    return end == s.c_str() + s.size() && std::isfinite(out);
 }
 
 bool toInteger(const std::string& s, int& out) {
@@ -84,9 +90,9 @@ constexpr Grammar kGrammar[] = {
     {"flag", Kind::Flag, Shape::WordBit, 0, "NAME 0|1"},
     {"pref", Kind::Pref, Shape::WordInt, 0, "KEY VALUE"},
     {"reachability", Kind::Reachability, Shape::Switch, 0, "on|off"},
+    {"rate", Kind::Rate, Shape::Word, 0, "Send|NotNow|Never"},
     {"web", Kind::Web, Shape::Web, 0, "URL STATUS FILE"},
     {"dump", Kind::Dump, Shape::Rest, 0, "FILE"},
-    {"rate", Kind::Rate, Shape::Word, 0, "send|notnow|never"},
 };
 
 std::string join(const std::vector<std::string>& w, size_t from, size_t to) {
@@ -181,12 +187,12 @@ std::string checkValues(const ScriptStep& s) {
             return s.a < 0 || s.a > kMaxFrames || s.a != std::floor(s.a)
                        ? "\"frames\" needs a whole number from 0 to 10000000"
                        : "";
-        case Kind::Rate:
-            return s.text != "send" && s.text != "notnow" && s.text != "never"
-                       ? "unknown rate answer " + quote(s.text) + " (send, notnow or never)"
-                       : "";
         case Kind::Key:
             return s.text != "escape" ? "unknown key " + quote(s.text) + " (only escape)" : "";
+        case Kind::Rate:
+            return s.text != "Send" && s.text != "NotNow" && s.text != "Never"
+                       ? "unknown answer \"" + s.text + "\" (Send, NotNow or Never)"
+                       : "";
         case Kind::Call: {
             const size_t dot = s.text2.find('.');
             return dot == std::string::npos || dot == 0 || dot + 1 == s.text2.size()

@@ -20,12 +20,11 @@
 //   flag NAME 0|1                set a process-wide flag (GameManager's, or ItemMover.stop, ...)
 //   pref KEY VALUE               write an integer preference
 //   reachability on|off          what the platform says about the network
+//   rate Send|NotNow|Never       answers the rate prompt on screen, or else the next one shown
 //   web URL STATUS FILE          later requests to URL get STATUS and FILE's bytes (a PNG or
 //                                JPEG answers picture requests, anything else text requests);
 //                                FILE is `-` for a failure without a body
 //   dump FILE                    write the dump as it is now
-//   rate send|notnow|never       the rate prompt's answer: now if it is up, else for the next
-//                                one; runs one frame
 //
 // PATH is an object name or an "A/B/C" path from a root and may contain spaces (so may the
 // SCENE and FILE of load and dump). Which steps a front end can play is its own affair: the
@@ -62,9 +61,9 @@ struct ScriptStep {
         Flag,
         Pref,
         Reachability,
+        Rate,
         Web,
-        Dump,
-        Rate
+        Dump
     };
     Kind kind = Kind::Frames;
     double a = 0, b = 0;  // numbers: positions, seconds, frames, a scale, a status, a value

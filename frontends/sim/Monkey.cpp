@@ -226,8 +226,9 @@ class Generator {
     std::vector<ScriptStep> next() {
         std::vector<ScriptStep> out;
         if (e_.platform().ratePromptShown()) {
-            static const char* answers[] = {"send", "notnow", "never"};
+            static const char* answers[] = {"Send", "NotNow", "Never"};
             out.push_back(word(Kind::Rate, answers[pick(3)]));
+            out.push_back(frames(1));  // the prompt hears the answer on the next frame
             return out;
         }
         const eng::Vec2 from = target();

@@ -1,0 +1,64 @@
+// Draws a frame's draw list into the page's canvas with WebGL 1: the world back to front
+// through the view, then the UI in screen pixels over it. Items in a row that share a texture
+// go to the GPU in one draw call, so the drawing order is kept exactly. Pictures load on first
+// use from the asset root (the packaged file system) and decode with stb; pictures made at run
+// time (Texture assets) are uploaded again whenever their version changes. Texts are laid out
+// by the browser's canvas (web.js) and drawn as textures, cached while they stay on screen.
+#pragma once
+
+#include <GLES2/gl2.h>
+
+#include <map>
+#include <string>
+
+#include "engine/assets/Assets.h"
+#include "engine/render/DrawList.h"
+#include "frontends/web/WebMesh.h"
+
+namespace eng {
+class Log;
+}
+
+namespace front::web {
+
+class WebRenderer {
+  public:
+    WebRenderer(eng::Log& log, std::string assetRoot);
+    ~WebRenderer();
+    WebRenderer(const WebRenderer&) = delete;
+    WebRenderer& operator=(const WebRenderer&) = delete;
+
+    // Compiles the shader in the current WebGL context; false (logged) if it fails.
+    bool open();
+    void useRuntimeTextures(const eng::AssetStore& assets) { assets_ = &assets; }
+    // Clears to the list's background colour and draws everything in it.
+    void render(const eng::DrawList& list);
+    size_t drawCalls() const { return drawCalls_; }
+
+  private:
+    struct Texture {
+        GLuint id = 0;
+        int width = 0, height = 0;
+        uint32_t version = 0;  // of a runtime picture
+        bool used = false;     // texts: drawn this frame
+    };
+    void drawItems(const eng::DrawList& list, const std::vector<eng::DrawItem>& items,
+                   const eng::Mat4& view);
+    void drawText(const eng::DrawText& text, int screenHeight);
+    const Texture* textureFor(const eng::Sprite& sprite);
+    void bindBatch(GLuint texture);
+    void flush();
+
+    eng::Log& log_;
+    std::string root_;
+    const eng::AssetStore* assets_ = nullptr;
+    GLuint program_ = 0, buffer_ = 0, indexBuffer_ = 0, white_ = 0;
+    GLint screenAt_ = -1, pictureAt_ = -1;
+    std::map<std::string, Texture> files_, runtime_, texts_;
+    WebMesh mesh_;
+    GLuint batch_ = 0;
+    int width_ = 0, height_ = 0;
+    size_t drawCalls_ = 0;
+};
+
+}  // namespace front::web

@@ -1,0 +1,175 @@
+// The page's side of the web front end: pointer events, Web Audio, local storage, fetch,
+// new tabs and text layout. The C++ calls these through emscripten's JS library mechanism.
+mergeInto(LibraryManager.library, {
+  web_address_option: function (name) {
+    var v = new URLSearchParams(window.location.search).get(UTF8ToString(name));
+    return v === null ? 0 : allocateUTF8(v);
+  },
+  web_first_frame: function () {
+    if (Module['onFirstFrame']) Module['onFirstFrame']();
+  },
+
+  // Pointer events on the canvas, in canvas pixels (y down), to web_pointer(kind, id, x, y):
+  // kind 0 down, 1 move, 2 up, 3 cancel. The mouse is pointer 0; other pointers follow.
+  web_listen_pointer: function () {
+    var canvas = Module['canvas'];
+    function send(kind, e) {
+      var r = canvas.getBoundingClientRect();
+      var x = (e.clientX - r.left) * canvas.width / Math.max(1, r.width);
+      var y = (e.clientY - r.top) * canvas.height / Math.max(1, r.height);
+      var id = e.pointerType === 'mouse' ? 0 : e.pointerId + 1;
+      Module['_web_pointer'](kind, id, x, y);
+      e.preventDefault();
+    }
+    canvas.addEventListener('pointerdown', function (e) {
+      if (e.pointerType === 'mouse' && e.button !== 0) return;
+      canvas.setPointerCapture(e.pointerId);
+      send(0, e);
+    });
+    canvas.addEventListener('pointermove', function (e) { send(1, e); });
+    canvas.addEventListener('pointerup', function (e) { send(2, e); });
+    canvas.addEventListener('pointercancel', function (e) { send(3, e); });
+    window.addEventListener('keydown', function (e) {
+      if (e.key === 'Escape' && !e.repeat) Module['_web_key'](1);
+    });
+    window.addEventListener('keyup', function (e) {
+      if (e.key === 'Escape') Module['_web_key'](0);
+    });
+  },
+
+  // Web Audio. Clips decode on first use from the packaged files and stay decoded; each voice
+  // is a buffer source through its own gain. The context starts at the first touch (browsers
+  // keep sound off until the user does something).
+  $webSound: {ctx: null, buffers: {}, voices: {}},
+  web_sound_play__deps: ['$webSound'],
+  web_sound_play: function (id, file, volume, loop) {
+    var s = webSound;
+    if (!s.ctx) {
+      var C = window.AudioContext || window.webkitAudioContext;
+      if (!C) return;
+      s.ctx = new C();
+      var resume = function () { s.ctx.resume(); };
+      window.addEventListener('pointerdown', resume);
+      window.addEventListener('keydown', resume);
+    }
+    var path = UTF8ToString(file);
+    var voice = {gain: s.ctx.createGain(), source: null, stopped: false};
+    voice.gain.gain.value = volume;
+    voice.gain.connect(s.ctx.destination);
+    s.voices[id] = voice;
+    var start = function (buffer) {
+      if (voice.stopped || !buffer) return;
+      voice.source = s.ctx.createBufferSource();
+      voice.source.buffer = buffer;
+      voice.source.loop = !!loop;
+      voice.source.connect(voice.gain);
+      voice.source.onended = function () { delete s.voices[id]; };
+      voice.source.start();
+    };
+    var b = s.buffers[path];
+    if (b instanceof AudioBuffer) return start(b);
+    if (!b) {
+      var bytes;
+      try { bytes = FS.readFile(path); } catch (e) { return; }
+      b = s.buffers[path] = s.ctx.decodeAudioData(bytes.slice().buffer).then(function (d) {
+        s.buffers[path] = d;
+        return d;
+      }, function () { return null; });
+    }
+    b.then(start);
+  },
+  web_sound_stop__deps: ['$webSound'],
+  web_sound_stop: function (id) {
+    var v = webSound.voices[id];
+    if (!v) return;
+    v.stopped = true;
+    if (v.source) v.source.stop();
+    delete webSound.voices[id];
+  },
+  web_sound_volume__deps: ['$webSound'],
+  web_sound_volume: function (id, volume) {
+    var v = webSound.voices[id];
+    if (v) v.gain.gain.value = volume;
+  },
+
+  // Preferences: the engine keeps them in a file of the in-memory file system; the page keeps
+  // that file's text in local storage.
+  web_prefs_load: function (path) {
+    var p = UTF8ToString(path);
+    var text = null;
+    try { text = window.localStorage.getItem('play-rooms/preferences'); } catch (e) {}
+    FS.mkdirTree(p.substring(0, p.lastIndexOf('/')));
+    if (text !== null) FS.writeFile(p, text);
+  },
+  web_prefs_save: function (text) {
+    try { window.localStorage.setItem('play-rooms/preferences', UTF8ToString(text)); } catch (e) {}
+  },
+
+  web_open_address: function (address) {
+    window.open(UTF8ToString(address), '_blank', 'noopener');
+  },
+
+  // A GET through fetch; the answer goes to web_fetch_done(id, status, bytes, length, error)
+  // (status 0 with an error when the request failed). At most maxBytes are kept (0: no limit);
+  // a longer answer fails.
+  web_fetch: function (id, url, maxBytes) {
+    var address = UTF8ToString(url);
+    var done = function (status, bytes, error) {
+      var n = bytes ? bytes.length : 0;
+      var p = n ? _malloc(n) : 0;
+      if (n) HEAPU8.set(bytes, p);
+      var e = error ? allocateUTF8(error) : 0;
+      Module['_web_fetch_done'](id, status, p, n, e);
+      if (p) _free(p);
+      if (e) _free(e);
+    };
+    fetch(address, {cache: 'no-store'}).then(function (r) {
+      return r.arrayBuffer().then(function (b) {
+        if (maxBytes > 0 && b.byteLength > maxBytes) return done(r.status, null, 'the answer is too large');
+        done(r.status, new Uint8Array(b), null);
+      });
+    }, function (err) { done(0, null, String(err && err.message || err || 'fetch failed')); });
+  },
+
+  // Lays the text out white on a transparent canvas of its box's size and uploads it to the
+  // bound texture. Alignment: 0..8, upper-left to lower-right, row by row.
+  web_upload_text: function (text, fontSize, boxW, boxH, alignment, width, height) {
+    var c = document.createElement('canvas');
+    c.width = Math.max(1, boxW);
+    c.height = Math.max(1, boxH);
+    var g = c.getContext('2d');
+    g.fillStyle = '#fff';
+    g.font = 'bold ' + Math.round(fontSize) + 'px sans-serif';
+    var col = alignment % 3, row = Math.floor(alignment / 3);
+    g.textAlign = ['left', 'center', 'right'][col];
+    g.textBaseline = ['top', 'middle', 'bottom'][row];
+    var x = [0, c.width / 2, c.width][col], y = [0, c.height / 2, c.height][row];
+    var lines = UTF8ToString(text).split('\n');
+    var lh = fontSize * 1.15;
+    var y0 = y - (row === 0 ? 0 : row === 1 ? (lines.length - 1) * lh / 2 : (lines.length - 1) * lh);
+    for (var i = 0; i < lines.length; ++i) g.fillText(lines[i], x, y0 + i * lh);
+    GLctx.texImage2D(GLctx.TEXTURE_2D, 0, GLctx.RGBA, GLctx.RGBA, GLctx.UNSIGNED_BYTE, c);
+    HEAP32[width >> 2] = c.width;
+    HEAP32[height >> 2] = c.height;
+  },
+
+  // The test's report: the dump's text and a picture of the canvas, written into the page.
+  web_report: function (dump) {
+    var text = UTF8ToString(dump);
+    var pre = document.getElementById('dump') || document.body.appendChild(document.createElement('pre'));
+    pre.id = 'dump';
+    pre.textContent = text;
+    var img = document.getElementById('shot') || document.body.appendChild(document.createElement('img'));
+    img.id = 'shot';
+    img.src = Module['canvas'].toDataURL('image/png');
+    // A small copy too, for a test to read without decoding the whole screen.
+    var t = document.createElement('canvas');
+    t.width = 192;
+    t.height = 108;
+    t.getContext('2d').drawImage(Module['canvas'], 0, 0, t.width, t.height);
+    var thumb = document.getElementById('thumb') || document.body.appendChild(document.createElement('img'));
+    thumb.id = 'thumb';
+    thumb.src = t.toDataURL('image/png');
+    document.title = 'done';
+  },
+});

@@ -1,0 +1,49 @@
+#!/usr/bin/env bash
+# Builds the game for the browser into build-web/ and serves the page on 127.0.0.1.
+#   scripts/web.sh            build, then serve on a free port (printed) until Ctrl-C
+#   scripts/web.sh --build    build only; the page is in build-web/site/
+#   PORT=8080 scripts/web.sh  serve on that port
+# Installs Debian's emscripten and chromium first when they are missing (sudo when not root).
+# Nothing is downloaded at build time: no emscripten ports; the assets are packaged from
+# assets/ with --preload-file.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+
+packages=(emscripten chromium nlohmann-json3-dev libstb-dev python3 cmake ninja-build)
+missing=()
+for p in "${packages[@]}"; do
+  dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
+done
+if [ ${#missing[@]} -gt 0 ]; then
+  echo "web: installing ${missing[*]}"
+  sudo_cmd=""
+  [ "$(id -u)" -ne 0 ] && sudo_cmd="sudo"
+  $sudo_cmd apt-get update -qq
+  DEBIAN_FRONTEND=noninteractive $sudo_cmd apt-get install -y -qq --no-install-recommends "${missing[@]}"
+fi
+
+# Debian's emscripten runs its JS optimiser with node and needs its modules from here.
+export NODE_PATH=/usr/share/nodejs
+BUILD_DIR=${BUILD_DIR:-build-web}
+launcher=()
+command -v ccache >/dev/null && launcher=(-DCMAKE_CXX_COMPILER_LAUNCHER=ccache)
+if [ ! -f "$BUILD_DIR/build.ninja" ]; then
+  emcmake cmake -S . -B "$BUILD_DIR" -G Ninja -DCMAKE_BUILD_TYPE=Release "${launcher[@]}" >/dev/null
+fi
+cmake --build "$BUILD_DIR" -j "${JOBS:-4}" --target game-web
+
+# The site: the page, its app manifest and service worker, and the game. The service worker's
+# cache is named after the build, so a new build replaces what an installed page keeps.
+site="$BUILD_DIR/site"
+mkdir -p "$site"
+cp frontends/web/page/index.html frontends/web/page/manifest.webmanifest \
+   frontends/web/page/icon.svg "$site/"
+cp "$BUILD_DIR"/bin/game.js "$BUILD_DIR"/bin/game.wasm "$BUILD_DIR"/bin/game.data "$site/"
+version=$(cat "$site"/game.js "$site"/game.wasm "$site"/game.data | sha256sum | cut -c1-12)
+sed "s/^const VERSION = .*/const VERSION = '$version';/" frontends/web/page/sw.js > "$site/sw.js"
+echo "web: built $site (build $version)"
+
+[ "${1:-}" = "--build" ] && exit 0
+port=${PORT:-$(python3 -c 'import socket; s=socket.socket(); s.bind(("127.0.0.1", 0)); print(s.getsockname()[1])')}
+echo "web: serving http://127.0.0.1:$port/ (Ctrl-C stops)"
+exec python3 -m http.server "$port" --bind 127.0.0.1 --directory "$site"

@@ -1,0 +1,156 @@
+#!/usr/bin/env python3
+"""The game in headless Chromium, against game-sim.
+
+For each case the page plays a simulator script given in its address (index.html?scene=..&
+script=..) and writes its dump and a picture of its canvas into the page; Chromium prints the
+page (--dump-dom). The dump must equal game-sim's for the same scene and script, and the
+picture must show the scene: cell by cell it must match the desktop game's software-rendered
+screenshot of the same run, a renderer written separately, within a tolerance for text and
+smoothing (texts are laid out by different font engines).
+
+  tests/web/web_test.py [--build-dir build] [--site build-web/site]
+
+Needs the native build (game-sim, game) and the web build (scripts/web.sh --build).
+Standard library only; Chromium is Debian's.
+"""
+import argparse
+import base64
+import functools
+import http.server
+import json
+import os
+import re
+import shutil
+import subprocess
+import sys
+import tempfile
+import threading
+import time
+import unittest
+
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+from png import block_means, read_png  # noqa: E402
+
+ROOT = os.path.abspath(os.path.join(os.path.dirname(__file__), "..", ".."))
+ARGS = None
+
+# Scene, script under assets/: a room with a drag, and the menu with its settings panel (texts
+# and buttons). Cases end before the rate prompt, which the desktop draws and game-sim does not.
+CASES = [
+    ("Sandbox", "scripts/sandbox-drag.txt"),
+    ("MainMenu", "scripts/menus-title-settings.txt"),
+]
+
+CHROMIUM_FLAGS = [
+    "--headless=new", "--no-sandbox", "--use-angle=swiftshader", "--enable-unsafe-swiftshader",
+    "--disable-gpu-sandbox", "--no-first-run", "--hide-scrollbars", "--mute-audio",
+    "--window-size=1920,1080", "--virtual-time-budget=30000",
+]
+
+
+def chromium():
+    for name in ("chromium", "chromium-browser", "google-chrome"):
+        path = shutil.which(name)
+        if path:
+            return path
+    raise unittest.SkipTest("no chromium")
+
+
+class Site:
+    """The built page on 127.0.0.1, on a free port, for the length of the tests."""
+
+    def __init__(self, folder):
+        handler = functools.partial(Quiet, directory=folder)
+        self.server = http.server.ThreadingHTTPServer(("127.0.0.1", 0), handler)
+        self.port = self.server.server_address[1]
+        threading.Thread(target=self.server.serve_forever, daemon=True).start()
+
+    def close(self):
+        self.server.shutdown()
+        self.server.server_close()
+
+
+class Quiet(http.server.SimpleHTTPRequestHandler):
+    def log_message(self, *args):
+        pass
+
+
+def data_url(page, element_id):
+    m = re.search(r'id="%s"[^>]*src="data:image/png;base64,([^"]+)"' % element_id, page)
+    if not m:
+        m = re.search(r'src="data:image/png;base64,([^"]+)"[^>]*id="%s"' % element_id, page)
+    return base64.b64decode(m.group(1)) if m else None
+
+
+def page_report(port, scene, script, profile):
+    """The page's dump (parsed), its thumbnail PNG bytes and its full screenshot PNG bytes."""
+    url = f"http://127.0.0.1:{port}/index.html?scene={scene}&script={script}"
+    out = subprocess.run([chromium(), *CHROMIUM_FLAGS, f"--user-data-dir={profile}",
+                          "--dump-dom", url], capture_output=True, text=True, timeout=120)
+    m = re.search(r'<pre id="dump">(.*?)</pre>', out.stdout, re.S)
+    if not m:
+        raise AssertionError(f"the page reported nothing for {url}:\n{out.stderr[-3000:]}")
+    import html
+    dump = json.loads(html.unescape(m.group(1)))
+    return dump, data_url(out.stdout, "thumb"), data_url(out.stdout, "shot")
+
+
+def sim_dump(scene, script, folder):
+    path = os.path.join(folder, "sim.json")
+    subprocess.run([os.path.join(ARGS.build_dir, "bin", "game-sim"), "--manifest",
+                    os.path.join(ROOT, "assets", "manifest.json"), "--scene", scene,
+                    "--input", os.path.join(ROOT, "assets", script), "--dump", path,
+                    "--log", os.path.join(folder, "sim.log")], check=True, timeout=120,
+                   capture_output=True)
+    with open(path) as f:
+        return json.load(f)
+
+
+def desktop_shot(scene, script, folder):
+    path = os.path.join(folder, "desktop.png")
+    env = dict(os.environ, SDL_VIDEODRIVER="offscreen", SDL_AUDIODRIVER="dummy",
+               XDG_DATA_HOME=folder)  # its preferences, not the user's
+    subprocess.run([os.path.join(ARGS.build_dir, "bin", "game"), "--scene", scene,
+                    "--manifest", os.path.join(ROOT, "assets", "manifest.json"),
+                    "--input", os.path.join(ROOT, "assets", script), "--size", "1920x1080",
+                    "--software", "--no-sound", "--screenshot", path],
+                   check=True, timeout=120, capture_output=True, env=env)
+    with open(path, "rb") as f:
+        return f.read()
+
+
+class PageAgainstSimulator(unittest.TestCase):
+    @classmethod
+    def setUpClass(cls):
+        cls.site = Site(ARGS.site)
+
+    @classmethod
+    def tearDownClass(cls):
+        cls.site.close()
+
+    def test_cases(self):
+        for scene, script in CASES:
+            with self.subTest(scene=scene, script=script), tempfile.TemporaryDirectory() as tmp:
+                dump, thumb, shot = page_report(self.site.port, scene, script, tmp)
+                self.assertNotIn("error", dump, dump.get("error"))
+                self.assertEqual(dump, sim_dump(scene, script, tmp))
+
+                self.assertIsNotNone(shot, "no screenshot")
+                self.assertEqual(read_png(shot)[:2], (1920, 1080))
+                page = block_means(read_png(thumb), 16, 9)
+                desk = block_means(read_png(desktop_shot(scene, script, tmp)), 16, 9)
+                # The scene, not a blank canvas: many colours across the cells ...
+                self.assertGreater(len({tuple(round(c / 16) for c in p) for p in page}), 12)
+                # ... and the desktop's picture of it, cell for cell.
+                off = [max(abs(a - b) for a, b in zip(p, d)) for p, d in zip(page, desk)]
+                close = sum(1 for o in off if o < 24)
+                self.assertGreater(close, 0.8 * len(off),
+                                   f"cells differing from the desktop's: {sorted(off)[-10:]}")
+
+
+if __name__ == "__main__":
+    parser = argparse.ArgumentParser()
+    parser.add_argument("--build-dir", default=os.path.join(ROOT, "build"))
+    parser.add_argument("--site", default=os.path.join(ROOT, "build-web", "site"))
+    ARGS, rest = parser.parse_known_args()
+    unittest.main(argv=[sys.argv[0], *rest])
