@@ -1,6 +1,9 @@
 #include "engine/Engine.h"
 
 #include <cxxabi.h>
+#include <algorithm>
+#include <cassert>
+#include <cmath>
 
 #include "engine/core/Assert.h"
 #include "engine/platform/RecordingServices.h"
@@ -396,16 +399,26 @@ const std::vector<ComponentId>& Engine::componentsInSceneOrder() {
 // ---------------------------------------------------------------------------------------
 // Frame
 
+namespace {
+constexpr double kMaxPhysicsDeltaTime = 1.0 / 3.0;
+}
+
 void Engine::step(double realDeltaTime) {
+    // A frame's scaled time is capped, and the physics get at most a third of a second of it
+    // (a maximum allowed time step, as engines have): a huge time scale then runs at most 17
+    // fixed steps a frame instead of hanging in a loop that can no longer subtract its step.
+    constexpr double kMaxDeltaTime = 10;
+    if (!std::isfinite(realDeltaTime) || realDeltaTime < 0) realDeltaTime = 0;
     time_.frameCount += 1;
     time_.unscaledDeltaTime = realDeltaTime;
-    time_.deltaTime = realDeltaTime * time_.timeScale;
+    const double scaled = realDeltaTime * time_.timeScale;  // NaN for 0 × an infinite scale
+    time_.deltaTime = std::isnan(scaled) ? 0 : std::min(scaled, kMaxDeltaTime);
     time_.unscaledTime += realDeltaTime;
     time_.time += time_.deltaTime;
     input_.beginFrame();
     eventSystem_.update();
     platform_->poll();
-    physics_.update(time_.deltaTime);
+    physics_.update(std::min(time_.deltaTime, kMaxPhysicsDeltaTime));
 
     runStarts();
     runUpdates();

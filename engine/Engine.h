@@ -105,7 +105,8 @@ class Engine {
     // --- Frame ---------------------------------------------------------------------------
     void step(double realDeltaTime);
     const Time& time() const { return time_; }
-    void setTimeScale(double scale) { time_.timeScale = scale < 0 ? 0 : scale; }
+    // Negative and NaN scales stop time; a frame's scaled time is capped (see step()).
+    void setTimeScale(double scale) { time_.timeScale = scale > 0 ? scale : 0; }
 
     Log& log() { return log_; }
     Random& random() { return random_; }

@@ -1,7 +1,7 @@
-// Feeds bytes to the scene loader as the text of a scene file. Each input must either load or
-// fail with a SceneError, leaving nothing behind; a scene that loads must also copy (its
-// templates and its first root), save, and load back from the save with the same objects and
-// fields.
+// Feeds bytes to the game's data readers: as the text of a scene file, of the game manifest and
+// of an asset catalog. Each reader must either take the input or fail with a SceneError; a
+// failed scene leaves nothing behind, and a scene that loads must also copy (its templates and
+// its first root), save, and load back from the save with the same objects and fields.
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
@@ -11,9 +11,11 @@
 
 #include "engine/Engine.h"
 #include "engine/core/TypeRegistry.h"
+#include "engine/data/AssetCatalog.h"
 #include "engine/data/Fields.h"
 #include "engine/data/SceneError.h"
 #include "engine/render/SpriteRenderer.h"
+#include "engine/scene/GameManifest.h"
 #include "engine/scene/SceneDumper.h"
 #include "engine/scene/SceneLoader.h"
 #include "engine/scene/SceneSaver.h"
@@ -124,6 +126,19 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     engine.assets().add(std::move(clip));
 
     std::string_view text(reinterpret_cast<const char*>(data), size);
+
+    // The manifest and the catalog: a clear error or a result, nothing else.
+    try {
+        const GameManifest m = GameManifest::parse(text, "fuzz/game.json");
+        if (!m.scenes.empty() && m.buildIndex(m.scenes.front().name) != 0)
+            die("a manifest's first scene is not at index 0", m.scenes.front().name);
+    } catch (const SceneError&) {
+    }
+    try {
+        AssetCatalog::loadText(engine.assets(), text, "fuzz/catalog.json");
+    } catch (const SceneError&) {
+    }
+
     LoadedScene loaded;
     try {
         loaded = SceneLoader(engine).loadText(text, "fuzz.json");
@@ -132,9 +147,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         return 0;
     }
 
-    for (const nlohmann::json& t : loaded.document->templates)
-        if (!instantiateTemplate(engine, *loaded.document, t["name"].get<std::string>()))
-            die("a checked template did not copy", t.dump());
+    for (const SceneTemplate& t : loaded.document->templates)
+        if (!instantiateTemplate(engine, *loaded.document, t.tree["name"].get<std::string>()))
+            die("a checked template did not copy", t.tree.dump());
     if (!loaded.roots.empty())
         if (GameObject* first = engine.object(loaded.roots.front()))
             if (!instantiate(*first)) die("a live object did not copy", first->path());

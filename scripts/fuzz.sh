@@ -1,8 +1,10 @@
 #!/usr/bin/env bash
 # Builds a fuzzer with clang (into build-fuzz) and runs it.
-#   scripts/fuzz.sh [seconds] [target]     default 60, scene_loader (or icon_feed)
-# The corpus (build-fuzz/corpus/<target>) starts from the scene test fixtures (the feed's from
-# fuzz/feed-seeds) and grows across runs; crashes, leaks and hangs land in build-fuzz/findings/.
+#   scripts/fuzz.sh [seconds] [target]     default 60, scene_loader
+# Targets: scene_loader (scene, manifest and catalog text), icon_feed, picture_decoder,
+# input_script. The corpus (build-fuzz/corpus/<target>) starts from the seeds in the tree (the
+# scene test fixtures, fuzz/feed-seeds, fuzz/corpus/<target>) and grows across runs; crashes,
+# leaks and hangs land in build-fuzz/findings/.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 seconds="${1:-60}"
@@ -16,14 +18,18 @@ cmake --build build-fuzz --target "${target}_fuzz"
 corpus=build-fuzz/corpus/$target
 findings=build-fuzz/findings
 mkdir -p "$corpus" "$findings"
-if [ "$target" = icon_feed ]; then
-  cp -n fuzz/feed-seeds/*.json "$corpus"/
-  dict=fuzz/feed.dict
-else
-  cp -n tests/fixtures/scenes/*.json "$corpus"/
-  dict=fuzz/scene.dict
-fi
+dict=()
+case "$target" in
+  icon_feed) cp -n fuzz/feed-seeds/*.json "$corpus"/; dict=(-dict=fuzz/feed.dict) ;;
+  scene_loader)
+    cp -n tests/fixtures/scenes/*.json "$corpus"/
+    cp -n assets/manifest.json "$corpus"/manifest.json
+    for c in assets/catalogs/*.json; do cp -n "$c" "$corpus/catalog-$(basename "$c")"; done
+    dict=(-dict=fuzz/scene.dict) ;;
+  picture_decoder | input_script) cp -n fuzz/corpus/"$target"/* "$corpus"/ ;;
+  *) echo "fuzz.sh: unknown target $target" >&2; exit 2 ;;
+esac
 
 ./build-fuzz/bin/"${target}_fuzz" "$corpus" \
-  -dict="$dict" -max_total_time="$seconds" -timeout=10 -rss_limit_mb=2048 \
+  "${dict[@]}" -max_total_time="$seconds" -timeout=10 -rss_limit_mb=2048 \
   -max_len=8192 -print_final_stats=1 -artifact_prefix="$findings"/

@@ -1,15 +1,25 @@
 #include "engine/core/Input.h"
 
 #include <algorithm>
+#include <cmath>
 #include <optional>
 
 namespace eng {
 
+namespace {
+// No screen is a million pixels across: beyond that a position is a fault, not a place.
+constexpr float kMaxCoordinate = 1e6f;
+bool sane(Vec2 p) {
+    return std::isfinite(p.x) && std::isfinite(p.y) && std::fabs(p.x) <= kMaxCoordinate &&
+           std::fabs(p.y) <= kMaxCoordinate;
+}
+}  // namespace
+
 void Input::touchDown(int finger, Vec2 p) {
-    queue_.push_back({Kind::Down, finger, p});
+    if (sane(p)) queue_.push_back({Kind::Down, finger, p});
 }
 void Input::touchMove(int finger, Vec2 p) {
-    queue_.push_back({Kind::Move, finger, p});
+    if (sane(p)) queue_.push_back({Kind::Move, finger, p});
 }
 void Input::touchUp(int finger) {
     queue_.push_back({Kind::Up, finger, {}});

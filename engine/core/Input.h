@@ -6,7 +6,8 @@
 // A finger reported Ended or Canceled is gone the frame after. The primary pointer follows the
 // first touch: the finger that went down while no other held the pointer, from its down to its
 // up. A finger that lands while the pointer is held never takes it over, even once the holder
-// lifts, so every press has exactly one release.
+// lifts, so every press has exactly one release. A down or move at a position that is not a
+// finite number within a million pixels of the origin is dropped where it is injected.
 #pragma once
 
 #include <deque>

@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 namespace eng {
 
@@ -223,6 +224,14 @@ inline Bounds transformBounds(const Mat4& m, const Bounds& local) {
         whi = {std::max(whi.x, w.x), std::max(whi.y, w.y), std::max(whi.z, w.z)};
     }
     return Bounds::fromMinMax(wlo, whi);
+}
+
+// Sums of sorting orders and other small integers that a scene may set near the int limits:
+// held at the limit instead of overflowing (which C++ leaves undefined).
+inline int addSaturated(long long a, long long b) {
+    const long long sum = a + b;  // two ints never overflow a long long
+    return static_cast<int>(std::clamp<long long>(sum, std::numeric_limits<int>::min(),
+                                                  std::numeric_limits<int>::max()));
 }
 
 }  // namespace eng

@@ -40,17 +40,22 @@ void Preferences::setInt(const std::string& key, int value) {
     }
     auto it = values_.find(key);
     if (it != values_.end() && it->second == value) return;
-    values_[key] = value;
-    save();
+    // Memory changes only once the file holds the change, so the two agree after a failed
+    // write and the same call made again retries it.
+    std::map<std::string, int> next = values_;
+    next[key] = value;
+    if (save(next)) values_ = std::move(next);
 }
 
 void Preferences::deleteKey(const std::string& key) {
-    if (values_.erase(key)) save();
+    if (!values_.count(key)) return;
+    std::map<std::string, int> next = values_;
+    next.erase(key);
+    if (save(next)) values_ = std::move(next);
 }
 
 void Preferences::deleteAll() {
-    values_.clear();
-    save();
+    if (save({})) values_.clear();
 }
 
 void Preferences::load() {
@@ -106,10 +111,10 @@ void Preferences::load() {
                    std::to_string(values_.size()) + " value(s)");
 }
 
-bool Preferences::save() {
+bool Preferences::save(const std::map<std::string, int>& values) {
     if (path_.empty()) return true;
     std::string text = std::string(kHeader) + "\n";
-    for (auto& [k, v] : values_) text += k + "=" + std::to_string(v) + "\n";
+    for (auto& [k, v] : values) text += k + "=" + std::to_string(v) + "\n";
 
     namespace fs = std::filesystem;
     std::error_code ec;
@@ -125,10 +130,14 @@ bool Preferences::save() {
         ok = !ec;
     }
     if (!ok) {
-        log_.write("Preferences: could not write " + path_ + ": " + std::strerror(errno) +
-                   "; the stored file is unchanged");
+        const int err = errno;
         fs::remove(tmp, ec);
+        // A full disk fails every write; one line says so until a write succeeds again.
+        if (!failing_)
+            log_.write("Preferences: could not write " + path_ + ": " + std::strerror(err) +
+                       "; the stored file is unchanged");
     }
+    failing_ = !ok;
     return ok;
 }
 

@@ -2,8 +2,9 @@
 //
 // File format, one entry a line:   prefs 1\n  Key=Value\n ...
 // Every change is written at once, atomically (temporary file, flush, rename), so a crash
-// loses nothing already stored. Reading a damaged file keeps every line that can be trusted,
-// skips the rest with one warning naming the file and line, and never throws.
+// loses nothing already stored. A change whose write fails is not kept in memory either. Reading a
+// damaged file keeps every line that can be trusted, skips the rest with one warning naming the
+// file and line, and never throws.
 #pragma once
 
 #include <map>
@@ -32,12 +33,13 @@ class Preferences {
 
   private:
     void load();
-    bool save();
+    bool save(const std::map<std::string, int>& values);
     static bool validKey(const std::string& key);
 
     Log& log_;
     std::string path_;
     std::map<std::string, int> values_;
+    bool failing_ = false;  // the last write failed (its line is already logged)
 };
 
 }  // namespace eng

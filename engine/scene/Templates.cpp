@@ -1,5 +1,9 @@
 #include "engine/scene/Templates.h"
 
+#include <algorithm>
+#include <string>
+#include <vector>
+
 #include "engine/Engine.h"
 #include "engine/data/SceneError.h"
 #include "engine/scene/SceneBuilder.h"
@@ -11,6 +15,44 @@ namespace eng {
 using nlohmann::json;
 
 namespace {
+
+// Copies being made right now, outermost first. A copy's handlers run while it is made, so a
+// template whose objects make a copy of that same template (a toy whose thread holds the toy)
+// would recurse without end: the inner request is refused instead. Copies of live objects have
+// no name to compare, so their nesting is only bounded.
+struct Making {
+    std::vector<std::string> templates;  // "file: templates/Name"
+    int depth = 0;
+};
+Making& making() {
+    static thread_local Making m;
+    return m;
+}
+constexpr int kMaxNesting = 32;
+
+class Nested {
+  public:
+    explicit Nested(std::string what = {}) : named_(!what.empty()) {
+        ++making().depth;
+        if (named_) making().templates.push_back(std::move(what));
+    }
+    ~Nested() {
+        --making().depth;
+        if (named_) making().templates.pop_back();
+    }
+    Nested(const Nested&) = delete;
+    Nested& operator=(const Nested&) = delete;
+
+  private:
+    bool named_;
+};
+
+bool tooDeep(Engine& engine, const std::string& what) {
+    if (making().depth < kMaxNesting) return false;
+    engine.log().write("Instantiate: cannot copy " + what + ": copies nested " +
+                       std::to_string(kMaxNesting) + " deep (a copy that copies itself?)");
+    return true;
+}
 
 class DocumentIds final : public RefResolver {
   public:
@@ -65,6 +107,8 @@ GameObject* instantiate(const GameObject& original, Transform* parent) {
         engine.log().write("Instantiate: " + original.path() + " is being destroyed");
         return nullptr;
     }
+    if (tooDeep(engine, original.path())) return nullptr;
+    Nested nested;
     // The writer only reads, but declareFields takes the object as it is.
     GameObject& source = const_cast<GameObject&>(original);
     json trees = SceneWriter(engine, SceneWriter::Mode::Copy).write({&source});
@@ -81,6 +125,17 @@ GameObject* instantiateTemplate(Engine& engine, const SceneDocument& scene,
                            scene.file);
         return nullptr;
     }
+    const std::string where = found->file + ": templates/" + std::string(templateName);
+    auto& open = making().templates;
+    if (std::find(open.begin(), open.end(), where) != open.end()) {
+        std::string chain;
+        for (const std::string& t : open) chain += t.substr(t.rfind('/') + 1) + " > ";
+        engine.log().write("Instantiate: " + where + ": the template holds a copy of itself (" +
+                           chain + std::string(templateName) + "); the inner copy is not made");
+        return nullptr;
+    }
+    if (tooDeep(engine, where)) return nullptr;
+    Nested nested(where);
     DocumentIds ids(found->ids ? *found->ids : scene.ids);
     SceneBuilder builder(engine, found->file, &ids);
     return buildCopy(engine, builder, found->tree, parent, "templates/",

@@ -8,7 +8,9 @@
 // when null) and keeps the original's local transform under it. Its handlers run as for any
 // new active object: every created handler of the copy, then every enabled handler.
 //
-// Both return nullptr with one log line when there is nothing to copy.
+// Both return nullptr with one log line when there is nothing to copy, and when a copy's
+// handlers ask for a copy of a template already being made (or copies nest 32 deep): a
+// template that holds itself ends there instead of recursing.
 #pragma once
 
 #include <string_view>

@@ -1,9 +1,13 @@
 #include "frontends/common/InputScript.h"
 
 #include <cctype>
+#include <cerrno>
 #include <charconv>
 #include <cmath>
 #include <cstdlib>
+#include <cstring>
+#include <filesystem>
+#include <fstream>
 #include <sstream>
 
 namespace front {
@@ -11,6 +15,18 @@ namespace front {
 namespace {
 
 using Kind = ScriptStep::Kind;
+
+// The longest a step may run: a day of waiting, or two days of frames at 60 a second. Beyond
+// that a number is a slip of the keyboard, not a script.
+constexpr double kMaxWait = 86400;
+constexpr double kMaxFrames = 10'000'000;
+constexpr size_t kExcerpt = 40;
+
+// A token as an error line quotes it: short, so a huge token does not flood the terminal.
+std::string quote(const std::string& s) {
+    if (s.size() <= kExcerpt) return "\"" + s + "\"";
+    return "\"" + s.substr(0, kExcerpt) + "...\" (" + std::to_string(s.size()) + " characters)";
+}
 
 // strtod, not from_chars: the browser toolchain's libc++ has no floating-point from_chars.
 // What from_chars would refuse (leading space or '+', hexadecimal) is refused first.
@@ -88,7 +104,7 @@ std::string join(const std::vector<std::string>& w, size_t from, size_t to) {
 // Fills `step` from the words after the first; an error message, or empty.
 std::string readArguments(const Grammar& g, const std::vector<std::string>& w, ScriptStep& step) {
     const size_t n = w.size() - 1;  // arguments
-    const std::string takes = "\"" + w[0] + "\" takes ";
+    const std::string takes = quote(w[0]) + " takes ";
     auto needs = [&](size_t least, bool exact) -> std::string {
         if (exact ? n == least : n >= least) return "";
         if (g.shape == Shape::Numbers)
@@ -101,7 +117,7 @@ std::string readArguments(const Grammar& g, const std::vector<std::string>& w, S
             step.on = s == "on";
             return "";
         }
-        return "\"" + s + "\" is not on or off";
+        return quote(s) + " is not on or off";
     };
 
     switch (g.shape) {
@@ -109,7 +125,7 @@ std::string readArguments(const Grammar& g, const std::vector<std::string>& w, S
             if (auto e = needs(g.numbers, true); !e.empty()) return e;
             double* slots[] = {&step.a, &step.b};
             for (int i = 0; i < g.numbers; ++i)
-                if (!toNumber(w[1 + i], *slots[i])) return "\"" + w[1 + i] + "\" is not a number";
+                if (!toNumber(w[1 + i], *slots[i])) return quote(w[1 + i]) + " is not a number";
             return "";
         }
         case Shape::Word:
@@ -132,14 +148,14 @@ std::string readArguments(const Grammar& g, const std::vector<std::string>& w, S
         case Shape::WordBit:
             if (auto e = needs(2, true); !e.empty()) return e;
             step.text = w[1];
-            if (w[2] != "0" && w[2] != "1") return "\"" + w[2] + "\" is not 0 or 1";
+            if (w[2] != "0" && w[2] != "1") return quote(w[2]) + " is not 0 or 1";
             step.on = w[2] == "1";
             return "";
         case Shape::WordInt: {
             if (auto e = needs(2, true); !e.empty()) return e;
             step.text = w[1];
             int value = 0;
-            if (!toInteger(w[2], value)) return "\"" + w[2] + "\" is not a whole number";
+            if (!toInteger(w[2], value)) return quote(w[2]) + " is not a whole number";
             step.a = value;
             return "";
         }
@@ -151,7 +167,7 @@ std::string readArguments(const Grammar& g, const std::vector<std::string>& w, S
             step.text = w[1];
             int status = 0;
             if (!toInteger(w[2], status) || status < 0 || status > 999)
-                return "\"" + w[2] + "\" is not an HTTP status (0 for no answer)";
+                return quote(w[2]) + " is not an HTTP status (0 for no answer)";
             step.a = status;
             step.text2 = join(w, 3, w.size());
             return "";
@@ -164,14 +180,15 @@ std::string readArguments(const Grammar& g, const std::vector<std::string>& w, S
 std::string checkValues(const ScriptStep& s) {
     switch (s.kind) {
         case Kind::Wait:
+            return s.a < 0 || s.a > kMaxWait ? "\"wait\" needs seconds from 0 to 86400" : "";
         case Kind::TimeScale:
-            return s.a < 0 ? std::string("\"") + s.word() + "\" needs a value of 0 or more" : "";
+            return s.a < 0 ? "\"timescale\" needs a value of 0 or more" : "";
         case Kind::Frames:
-            return s.a < 0 || s.a != std::floor(s.a)
-                       ? "\"frames\" needs a whole number of 0 or more"
+            return s.a < 0 || s.a > kMaxFrames || s.a != std::floor(s.a)
+                       ? "\"frames\" needs a whole number from 0 to 10000000"
                        : "";
         case Kind::Key:
-            return s.text != "escape" ? "unknown key \"" + s.text + "\" (only escape)" : "";
+            return s.text != "escape" ? "unknown key " + quote(s.text) + " (only escape)" : "";
         case Kind::Rate:
             return s.text != "Send" && s.text != "NotNow" && s.text != "Never"
                        ? "unknown answer \"" + s.text + "\" (Send, NotNow or Never)"
@@ -179,7 +196,7 @@ std::string checkValues(const ScriptStep& s) {
         case Kind::Call: {
             const size_t dot = s.text2.find('.');
             return dot == std::string::npos || dot == 0 || dot + 1 == s.text2.size()
-                       ? "\"" + s.text2 + "\" is not Type.Operation"
+                       ? quote(s.text2) + " is not Type.Operation"
                        : "";
         }
         default:
@@ -219,7 +236,7 @@ ParsedScript parseInputScript(const std::string& text) {
             out.error = ScriptError{lineNo, std::move(msg)};
             return out;
         };
-        if (!g) return fail("unknown step \"" + w[0] + "\"");
+        if (!g) return fail("unknown step " + quote(w[0]));
 
         ScriptStep step;
         step.kind = g->kind;
@@ -229,6 +246,73 @@ ParsedScript parseInputScript(const std::string& text) {
         out.steps.push_back(step);
     }
     return out;
+}
+
+namespace {
+std::string number(double v) {
+    char buf[64];
+    auto [p, ec] = std::to_chars(buf, buf + sizeof buf, v);
+    return ec == std::errc() ? std::string(buf, p) : "0";
+}
+}  // namespace
+
+std::string scriptLine(const ScriptStep& s) {
+    const Grammar* g = nullptr;
+    for (const Grammar& candidate : kGrammar)
+        if (candidate.kind == s.kind) g = &candidate;
+    if (!g) return "";
+    std::string out = g->word;
+    switch (g->shape) {
+        case Shape::Numbers:
+            if (g->numbers >= 1) out += " " + number(s.a);
+            if (g->numbers >= 2) out += " " + number(s.b);
+            break;
+        case Shape::Word:
+        case Shape::Rest:
+            out += " " + s.text;
+            break;
+        case Shape::RestSwitch:
+            out += " " + s.text + (s.on ? " on" : " off");
+            break;
+        case Shape::RestWord:
+            out += " " + s.text + " " + s.text2;
+            break;
+        case Shape::WordBit:
+            out += " " + s.text + (s.on ? " 1" : " 0");
+            break;
+        case Shape::WordInt:
+            out += " " + s.text + " " + number(s.a);
+            break;
+        case Shape::Switch:
+            out += s.on ? " on" : " off";
+            break;
+        case Shape::Web:
+            out += " " + s.text + " " + number(s.a) + " " + s.text2;
+            break;
+    }
+    return out;
+}
+
+std::optional<std::string> readInputScriptFile(const std::string& path, std::string& error) {
+    // A directory opens as a stream and reads as empty: it is asked about first.
+    std::error_code ec;
+    if (std::filesystem::is_directory(path, ec)) {
+        error = path + ": cannot read the input script: " + std::strerror(EISDIR);
+        return std::nullopt;
+    }
+    errno = 0;
+    std::ifstream in(path, std::ios::binary);
+    if (!in) {
+        error = path + ": cannot read the input script: " + std::strerror(errno ? errno : ENOENT);
+        return std::nullopt;
+    }
+    std::stringstream text;
+    text << in.rdbuf();
+    if (in.bad()) {
+        error = path + ": cannot read the input script: " + std::strerror(errno ? errno : EIO);
+        return std::nullopt;
+    }
+    return text.str();
 }
 
 }  // namespace front

@@ -89,4 +89,11 @@ struct ParsedScript {
 };
 ParsedScript parseInputScript(const std::string& text);
 
+// One step as a script line that parses back to the same step (numbers written exactly).
+std::string scriptLine(const ScriptStep& step);
+
+// The script file's text, or nullopt with `error` naming the file and the system's reason (a
+// directory or an unreadable file is an error, never an empty script).
+std::optional<std::string> readInputScriptFile(const std::string& path, std::string& error);
+
 }  // namespace front

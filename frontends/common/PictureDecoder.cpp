@@ -2,6 +2,9 @@
 
 #include <climits>
 #include <cstring>
+#include <optional>
+#include <string>
+#include <utility>
 
 #include <stb_image.h>  // Debian's libstb: the decoder itself lives in libstb.so
 
@@ -16,6 +19,49 @@ bool isPng(std::string_view b) {
 bool isJpeg(std::string_view b) {
     return b.size() >= 3 && static_cast<unsigned char>(b[0]) == 0xFF &&
            static_cast<unsigned char>(b[1]) == 0xD8 && static_cast<unsigned char>(b[2]) == 0xFF;
+}
+
+unsigned be16(std::string_view b, size_t at) {
+    return static_cast<unsigned>(static_cast<unsigned char>(b[at])) << 8 |
+           static_cast<unsigned char>(b[at + 1]);
+}
+
+// The size a header declares, read here rather than by stb: stb refuses an absurd size and then
+// tries its other formats, so its last word would be "unknown image type", not the size.
+std::optional<std::pair<long long, long long>> declaredSize(std::string_view b) {
+    if (isPng(b)) {
+        if (b.size() < 24 || b.substr(12, 4) != "IHDR") return std::nullopt;
+        auto be32 = [&](size_t at) { return (long long)be16(b, at) << 16 | be16(b, at + 2); };
+        return std::pair{be32(16), be32(20)};
+    }
+    size_t i = 2;  // after the start-of-image marker
+    while (i + 1 < b.size()) {
+        if (static_cast<unsigned char>(b[i]) != 0xFF) return std::nullopt;
+        const unsigned m = static_cast<unsigned char>(b[i + 1]);
+        if (m == 0xFF) {  // fill byte
+            ++i;
+            continue;
+        }
+        if (m == 0x01 || (m >= 0xD0 && m <= 0xD7)) {  // markers without a length
+            i += 2;
+            continue;
+        }
+        if (i + 4 > b.size()) return std::nullopt;
+        const unsigned length = be16(b, i + 2);
+        const bool frame = m >= 0xC0 && m <= 0xCF && m != 0xC4 && m != 0xC8 && m != 0xCC;
+        if (frame) {
+            if (i + 9 > b.size()) return std::nullopt;
+            return std::pair{(long long)be16(b, i + 7), (long long)be16(b, i + 5)};
+        }
+        if (m == 0xD9 || m == 0xDA || length < 2) return std::nullopt;
+        i += 2 + length;
+    }
+    return std::nullopt;
+}
+
+std::string overLimit(long long w, long long h, int maxSide) {
+    return "picture of " + std::to_string(w) + "x" + std::to_string(h) +
+           " pixels is over the limit of " + std::to_string(maxSide);
 }
 
 std::string reason() {
@@ -38,6 +84,13 @@ eng::WebPicture decodePicture(std::string_view bytes, int maxSide) {
     }
     const auto* data = reinterpret_cast<const stbi_uc*>(bytes.data());
     const int length = static_cast<int>(bytes.size());
+    if (auto size = declaredSize(bytes)) {
+        const auto [dw, dh] = *size;
+        if (dw > maxSide || dh > maxSide) {
+            out.error = overLimit(dw, dh, maxSide);
+            return out;
+        }
+    }
     int w = 0, h = 0, channels = 0;
     // The header first, so a forged size is refused before any pixels are allocated.
     if (!stbi_info_from_memory(data, length, &w, &h, &channels)) {
@@ -45,8 +98,7 @@ eng::WebPicture decodePicture(std::string_view bytes, int maxSide) {
         return out;
     }
     if (w <= 0 || h <= 0 || w > maxSide || h > maxSide) {
-        out.error = "picture of " + std::to_string(w) + "x" + std::to_string(h) +
-                    " pixels is over the limit of " + std::to_string(maxSide);
+        out.error = overLimit(w, h, maxSide);
         return out;
     }
     stbi_uc* pixels = stbi_load_from_memory(data, length, &w, &h, &channels, 4);

@@ -6,6 +6,7 @@
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
+#include <fstream>
 
 #include "engine/Engine.h"
 #include "engine/data/AssetFiles.h"
@@ -17,6 +18,7 @@
 #include "frontends/desktop/DrawListRenderer.h"
 #include "frontends/desktop/ScriptedMouse.h"
 #include "frontends/desktop/SdlInput.h"
+#include "frontends/desktop/SessionRecorder.h"
 #include "frontends/desktop/SoundPlayer.h"
 #include "frontends/desktop/UserDataFolder.h"
 #include "game/GameTypes.h"
@@ -31,6 +33,8 @@ const char* const kGameUsage =
     "  --screenshot FILE  run N frames (default: the input script's length, at least 1),\n"
     "                     write a PNG of the window and exit; works without a display with\n"
     "                     SDL_VIDEODRIVER=offscreen (or dummy)\n"
+    "  --record FILE      write what you do as a game-sim script with the exact frames\n"
+    "                     (1/60 s a frame); game-sim --input FILE replays it\n"
     "  --input SCRIPT     play a game-sim input script through SDL mouse events (its input\n"
     "                     and time steps; the others are game-sim's own)\n"
     "  --setting KEY=VALUE  replace one of the manifest's settings (repeatable), e.g.\n"
@@ -107,6 +111,9 @@ std::optional<GameOptions> parseGameCommandLine(int argc, const char* const* arg
             o.logFile = value;
         } else if (flag == "--input") {
             o.inputScript = value;
+        } else if (flag == "--record") {
+            o.record = value;
+            o.fixedStep = true;  // the replay steps 1/60 s a frame: so does the recorded run
         } else if (flag == "--setting") {
             const auto eq = value.find('=');
             ok = eq != std::string_view::npos && eq > 0;
@@ -181,11 +188,8 @@ bool DesktopGame::open() {
     // The script first: a bad one fails before any window opens.
     std::vector<front::ScriptStep> steps;
     if (!options_.inputScript.empty()) {
-        std::optional<std::string> text = eng::readAssetFile(options_.inputScript);
-        if (!text) {
-            error_ = options_.inputScript + ": cannot read the input script";
-            return false;
-        }
+        std::optional<std::string> text = front::readInputScriptFile(options_.inputScript, error_);
+        if (!text) return false;
         front::ParsedScript parsed = front::parseInputScript(*text);
         if (parsed.error) {
             error_ = parsed.error->describe(options_.inputScript);
@@ -235,6 +239,7 @@ bool DesktopGame::open() {
 
     eng::EngineConfig config;
     config.echoLog = options_.echoLog;
+    seed_ = config.seed;
     engine_ = std::make_unique<eng::Engine>(config);
     openLogFile();
     // The rate prompt is answered through the dialog drawn in the game's own UI.
@@ -291,8 +296,24 @@ bool DesktopGame::open() {
         error_ = "scene \"" + scene + "\" did not load (see the log)";
         return false;
     }
+    if (!options_.record.empty()) {
+        int pw = 0, ph = 0;
+        if (SDL_GetRendererOutputSize(renderer_, &pw, &ph) != 0)
+            pw = options_.width, ph = options_.height;
+        recorder_ = std::make_unique<SessionRecorder>(scene, pw, ph, seed_);
+        input_->setRecorder(recorder_.get());
+    }
     lastFrameTicks_ = SDL_GetPerformanceCounter();
     return true;
+}
+
+bool DesktopGame::saveRecording() {
+    if (!recorder_) return true;
+    std::ofstream out(options_.record, std::ios::binary);
+    out << recorder_->text();
+    if (out) return true;
+    std::fprintf(stderr, "game: cannot write the recording %s\n", options_.record.c_str());
+    return false;
 }
 
 void DesktopGame::updateSizes() {
@@ -329,6 +350,7 @@ bool DesktopGame::frame() {
 
     uint64_t t0 = SDL_GetPerformanceCounter();
     engine_->step(dt);
+    if (recorder_) recorder_->frameRan();
     const double stepMs = millisecondsSince(t0);
     sound_->update(*engine_);
 
@@ -429,7 +451,7 @@ int DesktopGame::run() {
     }
     while (frame()) {
     }
-    return 0;
+    return saveRecording() ? 0 : 1;
 }
 
 }  // namespace front::desktop

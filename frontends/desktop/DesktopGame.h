@@ -35,6 +35,7 @@ namespace front::desktop {
 class DrawListRenderer;
 class ScriptedMouse;
 class SdlInput;
+class SessionRecorder;
 class SoundPlayer;
 
 struct GameOptions {
@@ -44,6 +45,7 @@ struct GameOptions {
     std::string screenshot;          // a PNG written after `frames` frames, then the game ends
     long frames = 0;                 // with a screenshot: 0 means the input script's length
     std::string inputScript;         // a game-sim script played as SDL events
+    std::string record;              // write the session as a game-sim script (fixed step)
     bool software = false;           // never try an accelerated renderer
     bool hidden = false;             // make the window hidden (tests)
     bool fixedStep = false;          // 1/60 s frames; a script or a screenshot implies it
@@ -120,6 +122,9 @@ class DesktopGame {
     std::unique_ptr<SoundPlayer> sound_;
     std::unique_ptr<SdlInput> input_;
     std::unique_ptr<ScriptedMouse> script_;
+    std::unique_ptr<SessionRecorder> recorder_;
+    uint64_t seed_ = 0;
+    bool saveRecording();
     eng::DrawList list_;
     eng::RealTimeClock clock_;
     FrameStats total_;

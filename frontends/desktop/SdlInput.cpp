@@ -31,7 +31,7 @@ SdlInput::Action SdlInput::handle(const SDL_Event& e) {
             // game never keeps an object stuck to a pointer that is gone.
             if (e.window.event == SDL_WINDOWEVENT_FOCUS_LOST && mouseHeld_) {
                 mouseHeld_ = false;
-                input_.touchUp(kMouseFinger);
+                up(kMouseFinger);
             }
             return Action::None;
         case SDL_MOUSEBUTTONDOWN:
@@ -40,13 +40,13 @@ SdlInput::Action SdlInput::handle(const SDL_Event& e) {
             if (!mouseHeld_) {
                 mouseHeld_ = true;
                 mouseAt_ = toScreen(e.button.x, e.button.y);
-                input_.touchDown(kMouseFinger, mouseAt_);
+                down(kMouseFinger, mouseAt_);
             }
             return Action::None;
         case SDL_MOUSEMOTION:
             if (e.motion.which != SDL_TOUCH_MOUSEID && mouseHeld_) {
                 mouseAt_ = toScreen(e.motion.x, e.motion.y);
-                input_.touchMove(kMouseFinger, mouseAt_);
+                move(kMouseFinger, mouseAt_);
             }
             return Action::None;
         case SDL_MOUSEBUTTONUP:
@@ -56,39 +56,57 @@ SdlInput::Action SdlInput::handle(const SDL_Event& e) {
             mouseHeld_ = false;
             // A release away from the last move (no motion event came between) moves there first.
             if (toScreen(e.button.x, e.button.y) != mouseAt_)
-                input_.touchMove(kMouseFinger, toScreen(e.button.x, e.button.y));
-            input_.touchUp(kMouseFinger);
+                move(kMouseFinger, toScreen(e.button.x, e.button.y));
+            up(kMouseFinger);
             return Action::None;
         case SDL_FINGERDOWN: {
             int id = 1;
             for (auto& [sdl, finger] : fingers_) id = std::max(id, finger + 1);
             fingers_[e.tfinger.fingerId] = id;
-            input_.touchDown(id, {e.tfinger.x * pixelW_, (1 - e.tfinger.y) * pixelH_});
+            down(id, {e.tfinger.x * pixelW_, (1 - e.tfinger.y) * pixelH_});
             return Action::None;
         }
         case SDL_FINGERMOTION:
             if (auto it = fingers_.find(e.tfinger.fingerId); it != fingers_.end())
-                input_.touchMove(it->second, {e.tfinger.x * pixelW_, (1 - e.tfinger.y) * pixelH_});
+                move(it->second, {e.tfinger.x * pixelW_, (1 - e.tfinger.y) * pixelH_});
             return Action::None;
         case SDL_FINGERUP:
             if (auto it = fingers_.find(e.tfinger.fingerId); it != fingers_.end()) {
-                input_.touchUp(it->second);
+                up(it->second);
                 fingers_.erase(it);
             }
             return Action::None;
         case SDL_KEYDOWN:
             if (e.key.repeat) return Action::None;
-            if (e.key.keysym.sym == SDLK_ESCAPE || e.key.keysym.sym == SDLK_AC_BACK)
-                input_.keyDown(eng::Key::Escape);
+            if (e.key.keysym.sym == SDLK_ESCAPE || e.key.keysym.sym == SDLK_AC_BACK) key(true);
             if (e.key.keysym.sym == SDLK_F1) return Action::ToggleOverlay;
             return Action::None;
         case SDL_KEYUP:
-            if (e.key.keysym.sym == SDLK_ESCAPE || e.key.keysym.sym == SDLK_AC_BACK)
-                input_.keyUp(eng::Key::Escape);
+            if (e.key.keysym.sym == SDLK_ESCAPE || e.key.keysym.sym == SDLK_AC_BACK) key(false);
             return Action::None;
         default:
             return Action::None;
     }
+}
+
+void SdlInput::down(int finger, eng::Vec2 at) {
+    input_.touchDown(finger, at);
+    if (recorder_) recorder_->down(finger, at);
+}
+void SdlInput::move(int finger, eng::Vec2 at) {
+    input_.touchMove(finger, at);
+    if (recorder_) recorder_->move(finger, at);
+}
+void SdlInput::up(int finger) {
+    input_.touchUp(finger);
+    if (recorder_) recorder_->up(finger);
+}
+void SdlInput::key(bool pressed) {
+    if (pressed)
+        input_.keyDown(eng::Key::Escape);
+    else
+        input_.keyUp(eng::Key::Escape);
+    if (recorder_ && pressed) recorder_->escape();
 }
 
 }  // namespace front::desktop

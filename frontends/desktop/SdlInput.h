@@ -10,6 +10,7 @@
 #include <map>
 
 #include "engine/core/Input.h"
+#include "frontends/desktop/SessionRecorder.h"
 
 namespace front::desktop {
 
@@ -24,8 +25,15 @@ class SdlInput {
     // Injects what the event means for the engine and says what the front end must do.
     Action handle(const SDL_Event& event);
     bool mouseHeld() const { return mouseHeld_; }
+    // What is injected is also given to the recorder (null: none).
+    void setRecorder(SessionRecorder* recorder) { recorder_ = recorder; }
 
   private:
+    void down(int finger, eng::Vec2 at);
+    void move(int finger, eng::Vec2 at);
+    void up(int finger);
+    void key(bool pressed);
+
     eng::Vec2 toScreen(float windowX, float windowY) const;
 
     eng::Input& input_;
@@ -33,6 +41,7 @@ class SdlInput {
     bool mouseHeld_ = false;
     eng::Vec2 mouseAt_;                    // where finger 0 was last reported
     std::map<SDL_FingerID, int> fingers_;  // SDL finger -> engine finger (1 and up)
+    SessionRecorder* recorder_ = nullptr;
 };
 
 }  // namespace front::desktop

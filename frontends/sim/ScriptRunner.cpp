@@ -33,9 +33,10 @@ std::string joined(const std::vector<std::string>& names) {
 }  // namespace
 
 void ScriptRunner::runFrames(long frames) {
-    for (long i = 0; i < frames; ++i) {
+    for (long i = 0; i < frames && !stopped_; ++i) {
         engine_.step(step_);
         sounds_.collect(engine_);
+        if (afterFrame_ && !afterFrame_()) stopped_ = true;
     }
 }
 
@@ -79,8 +80,10 @@ void ScriptRunner::touch(int finger, int what, eng::Vec2 at) {
 }
 
 std::optional<ScriptError> ScriptRunner::run(const std::vector<ScriptStep>& steps) {
-    for (const ScriptStep& s : steps)
+    for (const ScriptStep& s : steps) {
+        if (stopped_) break;
         if (auto err = runStep(s)) return err;
+    }
     return std::nullopt;
 }
 

@@ -2,6 +2,7 @@
 // simulator observes on the way: the sounds of every frame and the dumps the script asks for.
 #pragma once
 
+#include <functional>
 #include <optional>
 #include <set>
 #include <string>
@@ -35,6 +36,11 @@ class ScriptRunner {
     void runFrames(long frames);
     void runSeconds(double seconds);
 
+    // Called after every frame; returning false stops the run (the step under way and every
+    // later one) without an error.
+    void setAfterFrame(std::function<bool()> check) { afterFrame_ = std::move(check); }
+    bool stopped() const { return stopped_; }
+
     // The whole picture now: the scene, the process-wide state, preferences and sound.
     nlohmann::json dump();
     const std::vector<MidRunDump>& dumps() const { return dumps_; }
@@ -52,6 +58,8 @@ class ScriptRunner {
     SoundRecord sounds_;
     std::vector<MidRunDump> dumps_;
     std::set<int> fingersDown_;
+    std::function<bool()> afterFrame_;
+    bool stopped_ = false;
 };
 
 }  // namespace front::sim

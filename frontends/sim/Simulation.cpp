@@ -17,6 +17,8 @@ namespace front::sim {
 const char* const kUsage =
     "usage: game-sim --manifest FILE --scene NAME [--screen WxH] [--seed N]\n"
     "                [--frames N | --seconds S] [--input SCRIPT] [--dump FILE] [--log FILE]\n"
+    "       game-sim --manifest FILE --scene NAME --monkey SEED [--events N] [--failure FILE]\n"
+    "       game-sim --manifest FILE --scene NAME --seed N --input SCRIPT --check\n"
     "       game-sim --help\n"
     "  Loads the scene, plays the script at 1/60 s a frame, runs on until --frames or\n"
     "  --seconds if given, and writes the dump (objects, process-wide state, preferences,\n"
@@ -28,7 +30,10 @@ const char* const kUsage =
     "    world:  load SCENE, destroy PATH, active PATH on|off, call PATH Type.Operation,\n"
     "            flag NAME 0|1, pref KEY VALUE, reachability on|off, rate Send|NotNow|Never,\n"
     "            web URL STATUS FILE\n"
-    "    output: dump FILE (the dump as it is at that step)\n";
+    "    output: dump FILE (the dump as it is at that step)\n"
+    "  --monkey plays N seeded random events (taps, drags, presses, second fingers, the back\n"
+    "  key, buttons) checking the game's promises every frame; a break is written, shrunk, as\n"
+    "  a script (default monkey-SEED.txt) that --check replays to the same break.\n";
 
 std::string LogLine::numbered() const {
     return "[" + std::to_string(frame) + "] " + text;
@@ -53,6 +58,10 @@ std::optional<CommandLine> parseCommandLine(int argc, const char* const* argv, s
         }
     for (int i = 1; i < argc; ++i) {
         const std::string_view flag = argv[i];
+        if (flag == "--check") {
+            cl.check = true;
+            continue;
+        }
         if (i + 1 >= argc) {
             error = "missing value after " + std::string(flag);
             return std::nullopt;
@@ -85,6 +94,15 @@ std::optional<CommandLine> parseCommandLine(int argc, const char* const* argv, s
             cl.dumpFile = value;
         } else if (flag == "--log") {
             cl.logFile = value;
+        } else if (flag == "--monkey") {
+            uint64_t seed = 0;
+            ok = parseNumber(value, seed);
+            cl.monkeySeed = seed;
+            cl.options.seed = seed;
+        } else if (flag == "--events") {
+            ok = parseNumber(value, cl.events) && cl.events >= 0;
+        } else if (flag == "--failure") {
+            cl.failureFile = value;
         } else {
             error = "unknown option " + std::string(flag);
             return std::nullopt;
@@ -96,6 +114,14 @@ std::optional<CommandLine> parseCommandLine(int argc, const char* const* argv, s
     }
     if (cl.options.manifest.empty() || cl.options.scene.empty()) {
         error = "--manifest and --scene are required";
+        return std::nullopt;
+    }
+    if (cl.check && cl.options.inputScript.empty()) {
+        error = "--check replays an --input script";
+        return std::nullopt;
+    }
+    if (cl.monkeySeed && !cl.options.inputScript.empty()) {
+        error = "give --monkey or --input, not both";
         return std::nullopt;
     }
     if (cl.options.frames && cl.options.seconds) {
@@ -113,10 +139,9 @@ SimulationResult runSimulation(const SimulationOptions& o) {
 
     std::vector<ScriptStep> steps;
     if (!o.inputScript.empty()) {
-        std::optional<std::string> text = eng::readAssetFile(o.inputScript);
+        std::optional<std::string> text = readInputScriptFile(o.inputScript, result.error);
         if (!text) {
             result.exitCode = 1;
-            result.error = o.inputScript + ": cannot read the input script";
             return result;
         }
         ParsedScript parsed = parseInputScript(*text);

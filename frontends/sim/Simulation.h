@@ -50,6 +50,12 @@ struct CommandLine {
     SimulationOptions options;
     std::string dumpFile, logFile;
     bool help = false;  // --help: print kUsage and stop
+    // --monkey SEED [--events N] [--failure FILE]: random input with the checks; --check plays
+    // --input with the same checks (the replay of a monkey's failure).
+    std::optional<uint64_t> monkeySeed;
+    long events = 1000;
+    bool check = false;
+    std::string failureFile;
 };
 std::optional<CommandLine> parseCommandLine(int argc, const char* const* argv, std::string& error);
 

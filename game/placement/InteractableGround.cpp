@@ -22,7 +22,7 @@ void Interactable::ChangeMySortingOrderAccordingToGround(int l,
     const int low = GetLowesetSortingOrder();
     for (eng::SpriteRenderer* r : renderers()) {
         r->sortingLayerName = sortingOrderLayer;
-        r->sortingOrder = l + r->sortingOrder - low;
+        r->sortingOrder = eng::addSaturated(l, static_cast<long long>(r->sortingOrder) - low);
     }
 }
 

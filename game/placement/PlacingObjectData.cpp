@@ -30,7 +30,7 @@ void PlacingObjectData::declareFields(eng::FieldVisitor& f) {
 
 void PlacingObjectData::followReference() {
     if (!isManualMode && objectForReference_SP)
-        sortingOrderOfPlacingObject = objectForReference_SP->sortingOrder + 1;
+        sortingOrderOfPlacingObject = eng::addSaturated(objectForReference_SP->sortingOrder, 1);
 }
 
 int PlacingObjectData::getSortingOrderToPlace() {

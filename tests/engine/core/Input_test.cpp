@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <limits>
 #include <vector>
 
 #include "engine/Engine.h"
@@ -175,6 +177,26 @@ TEST(Input, BackKeyGoesDownIsHeldAndComesUp) {
     s.frame();
     EXPECT_FALSE(s.in.keyWentDown(Key::Escape));
     EXPECT_TRUE(s.in.keyHeld(Key::Escape));
+}
+
+TEST(Input, PositionsThatAreNotFiniteOrAbsurdAreDropped) {
+    constexpr float inf = std::numeric_limits<float>::infinity();
+    const eng::Vec2 bad[] = {{inf, 0}, {0, -inf}, {std::nanf(""), 5}, {2e6f, 0}, {0, -1e7f}};
+    for (eng::Vec2 p : bad) {
+        Scene s;
+        s.in.touchDown(0, p);
+        s.frame();
+        EXPECT_EQ(s.in.touchCount(), 0) << p.x << "," << p.y;
+        EXPECT_FALSE(s.in.pointerWentDown());
+
+        // During a drag the bad move is ignored and the finger keeps its last place.
+        s.in.touchDown(1, {10, 20});
+        s.frame();
+        s.in.touchMove(1, p);
+        s.frame();
+        EXPECT_EQ(s.in.pointerPosition().x, 10) << p.x << "," << p.y;
+        EXPECT_EQ(s.in.pointerPosition().y, 20);
+    }
 }
 
 }  // namespace

@@ -9,6 +9,11 @@
 #include <sstream>
 #include <string>
 
+#include <csignal>
+#include <random>
+
+#include <sys/resource.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include "engine/core/Log.h"
@@ -118,20 +123,29 @@ TEST_F(PreferencesTest, MissingFileReadsZeroQuietlyAndTheFirstWriteCreatesIt) {
     EXPECT_EQ(read(path("sub/dir/prefs.txt")), "prefs 1\nA=5\n");
 }
 
-TEST_F(PreferencesTest, FailedWriteLeavesTheStoredFileUnchanged) {
-    write(path(), "prefs 1\nA=1\n");
+TEST_F(PreferencesTest, FailedWriteLeavesFileAndMemoryAgreeingAndTheSameCallRetries) {
+    write(path(), "prefs 1\nA=1\nB=1\n");
     fs::create_directory(path("prefs.txt.tmp"));  // in the way of the temporary file
+    write(path("prefs.txt.tmp/keep"), "");        // and not removable as an empty one
     eng::Preferences p(log_);
     p.open(path());
     p.setInt("A", 2);
-    EXPECT_EQ(read(path()), "prefs 1\nA=1\n");
-    ASSERT_EQ(log_.lines().size(), 1u);
+    p.deleteKey("B");
+    p.setInt("A", 3);
+    EXPECT_EQ(read(path()), "prefs 1\nA=1\nB=1\n");
+    ASSERT_EQ(log_.lines().size(), 1u) << "a run of failures is logged once";
     EXPECT_EQ(log_.lines()[0], "Preferences: could not write " + path() +
                                    ": Is a directory; the stored file is unchanged");
-    EXPECT_EQ(p.getInt("A"), 2) << "the value holds for this run";
-    eng::Preferences q(log_);
-    q.open(path());
-    EXPECT_EQ(q.getInt("A"), 1);
+    EXPECT_EQ(p.getInt("A"), 1) << "memory holds what the file holds";
+    EXPECT_TRUE(p.hasKey("B"));
+
+    // Once writing works again, the very same calls are not skipped as no-ops.
+    fs::remove_all(path("prefs.txt.tmp"));
+    p.setInt("A", 3);
+    p.deleteKey("B");
+    EXPECT_EQ(read(path()), "prefs 1\nA=3\n");
+    EXPECT_EQ(p.getInt("A"), 3);
+    EXPECT_FALSE(p.hasKey("B"));
 }
 
 TEST_F(PreferencesTest, DirectoryInPlaceOfTheFileWarnsOnReadAndOnWrite) {
@@ -157,6 +171,74 @@ TEST_F(PreferencesTest, KeysThatCannotBeStoredAreRefused) {
     q.open(path());
     EXPECT_FALSE(q.hasKey("a"));
     EXPECT_FALSE(q.hasKey("two"));
+}
+
+// A real child process writes in a loop and is killed at random moments: each time, the file
+// reads back whole. The child writes A, B, C to the same count in turn (going on from the
+// stored A), so a snapshot has A >= B >= C, and no key's count ever goes back.
+TEST_F(PreferencesTest, KilledMidWriteEveryKeyHoldsItsOldOrItsNewValue) {
+    std::mt19937 random(21);
+    int lastA = 0, lastB = 0, lastC = 0;
+    for (int kill = 0; kill < 200; ++kill) {
+        const pid_t child = ::fork();
+        ASSERT_GE(child, 0);
+        if (child == 0) {
+            eng::Log quiet;
+            quiet.setEcho(false);
+            eng::Preferences p(quiet);
+            p.open(path());
+            for (int n = p.getInt("A") + 1; n < 1000000; ++n)
+                for (const char* key : {"A", "B", "C"}) p.setInt(key, n);
+            ::_exit(0);
+        }
+        ::usleep(std::uniform_int_distribution<useconds_t>(0, 20000)(random));
+        ::kill(child, SIGKILL);
+        int status = 0;
+        ASSERT_EQ(::waitpid(child, &status, 0), child);
+
+        log_.clear();
+        eng::Preferences p(log_);
+        p.open(path());
+        ASSERT_TRUE(log_.lines().empty()) << "kill " << kill << ": " << log_.lines()[0];
+        const int a = p.getInt("A"), b = p.getInt("B"), c = p.getInt("C");
+        ASSERT_TRUE(a >= b && b >= c) << kill << ": " << a << " " << b << " " << c;
+        ASSERT_TRUE(a >= lastA && b >= lastB && c >= lastC)
+            << kill << ": " << a << " " << b << " " << c;
+        ASSERT_EQ(p.values().size(), static_cast<size_t>((a > 0) + (b > 0) + (c > 0)));
+        lastA = a, lastB = b, lastC = c;
+    }
+    EXPECT_GT(lastC, 0) << "the child got some writes in";
+}
+
+// A full disk (here a file-size limit, in a child so the limit stays there): every write
+// fails, the stored file keeps its bytes, memory keeps the stored values, one line is logged.
+TEST_F(PreferencesTest, AFullDiskLeavesTheStoredFileIntactAndLogsOnce) {
+    const std::string stored = "prefs 1\nA=1\n";
+    write(path(), stored);
+    const pid_t child = ::fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        ::signal(SIGXFSZ, SIG_IGN);  // a write past the limit then fails with EFBIG
+        const rlimit limit{stored.size(), stored.size()};
+        if (::setrlimit(RLIMIT_FSIZE, &limit) != 0) ::_exit(10);
+        eng::Log log;
+        log.setEcho(false);
+        eng::Preferences p(log);
+        p.open(path());
+        p.setInt("LongerKey", 123456);
+        p.setInt("LongerKey", 123456);
+        p.setInt("A", 100000);
+        const bool once = log.lines().size() == 1 &&
+                          log.lines()[0] == "Preferences: could not write " + path() +
+                                                ": File too large; the stored file is unchanged";
+        const bool memory = !p.hasKey("LongerKey") && p.getInt("A") == 1;
+        ::_exit(once ? (memory ? 0 : 2) : 1);
+    }
+    int status = 0;
+    ASSERT_EQ(::waitpid(child, &status, 0), child);
+    ASSERT_TRUE(WIFEXITED(status));
+    EXPECT_EQ(WEXITSTATUS(status), 0) << "1: not one line as expected, 2: memory changed";
+    EXPECT_EQ(read(path()), stored);
 }
 
 }  // namespace

@@ -19,6 +19,7 @@
 #include <sstream>
 #include <string>
 #include <thread>
+#include <tuple>
 #include <vector>
 
 #include <stb/stb_image_write.h>
@@ -313,6 +314,23 @@ TEST(PictureDecoder, PictureOverTheSideLimitIsRefusedBeforeDecoding) {
     const eng::WebPicture r = front::decodePicture(encodeJpeg(16, 8), 10);
     EXPECT_FALSE(r.ok());
     EXPECT_NE(r.error.find("16x8"), std::string::npos) << r.error;
+}
+
+TEST(PictureDecoder, AbsurdDeclaredSizesReportTheLimitNotAnUnknownType) {
+    // Sizes stb itself refuses (over 2^24), so its own reason would be lost to its format probe.
+    std::string png = encodePng(samplePicture());
+    for (size_t i = 16; i < 24; ++i) png[i] = i % 4 == 0 ? '\x40' : '\0';  // 2^30 x 2^30
+    std::string jpeg = encodeJpeg(16, 8);
+    const size_t sof = jpeg.find("\xFF\xC0");
+    ASSERT_NE(sof, std::string::npos);
+    jpeg[sof + 5] = jpeg[sof + 6] = jpeg[sof + 7] = jpeg[sof + 8] = '\xFF';  // 65535 x 65535
+    for (const auto& [name, bytes, size] :
+         {std::tuple{"png", png, "1073741824x1073741824"}, {"jpeg", jpeg, "65535x65535"}}) {
+        const eng::WebPicture r = front::decodePicture(bytes);
+        EXPECT_EQ(r.error, std::string("picture of ") + size + " pixels is over the limit of 4096")
+            << name;
+        EXPECT_TRUE(r.picture.rgba.empty()) << name;
+    }
 }
 
 // --- Addresses ---------------------------------------------------------------------------

@@ -2,6 +2,12 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
+#include <string>
+
+#include <unistd.h>
+
 namespace {
 
 TEST(InputScript, ParsesEveryStepWithCommentsAndBlankLines) {
@@ -71,7 +77,7 @@ TEST(InputScript, MalformedLineStopsWithItsNumber) {
         {"down 1\n", 1, "takes 2 argument(s)"},
         {"frames 2\nwait soon\n", 2, "\"soon\" is not a number"},
         {"frames 1.5\n", 1, "whole number"},
-        {"wait -1\n", 1, "0 or more"},
+        {"wait -1\n", 1, "from 0 to 86400"},
         {"up now\n", 1, "takes 0 argument(s)"},
         {"key space\n", 1, "unknown key"},
         {"down nan 3\n", 1, "not a number"},
@@ -87,6 +93,10 @@ TEST(InputScript, MalformedLineStopsWithItsNumber) {
         {"web https://a.example 2000 f\n", 1, "not an HTTP status"},
         {"web https://a.example 200\n", 1, "takes URL STATUS FILE"},
         {"up2 1\n", 1, "takes 0 argument(s)"},
+        // Numbers a script cannot mean: too long to run, or past what a frame count holds.
+        {"wait 1e300\n", 1, "\"wait\" needs seconds from 0 to 86400"},
+        {"frames 1e19\n", 1, "\"frames\" needs a whole number from 0 to 10000000"},
+        {"frames 2\nwait 1e999\n", 2, "\"1e999\" is not a number"},
     };
     for (const Case& c : cases) {
         auto parsed = front::parseInputScript(c.script);
@@ -95,6 +105,42 @@ TEST(InputScript, MalformedLineStopsWithItsNumber) {
         EXPECT_NE(parsed.error->message.find(c.message), std::string::npos)
             << c.script << " gave " << parsed.error->message;
     }
+}
+
+TEST(InputScript, AHugeTokenIsQuotedAsAShortExcerpt) {
+    const std::string token(10 * 1024 * 1024, 'x');
+    for (const std::string& script : {token + "\n", "wait " + token + "\n"}) {
+        auto parsed = front::parseInputScript(script);
+        ASSERT_TRUE(parsed.error);
+        EXPECT_LT(parsed.error->message.size(), 120u) << parsed.error->message.substr(0, 200);
+        EXPECT_NE(parsed.error->message.find("(10485760 characters)"), std::string::npos);
+    }
+}
+
+TEST(InputScript, AFileThatCannotBeReadSaysWhy) {
+    namespace fs = std::filesystem;
+    const fs::path dir = fs::temp_directory_path() / ("script-read-" + std::to_string(::getpid()));
+    fs::create_directories(dir / "folder.txt");
+    std::ofstream(dir / "good.txt") << "frames 2\n";
+    struct Case {
+        std::string path;
+        const char* reason;  // nullptr: reads
+    } cases[] = {
+        {(dir / "good.txt").string(), nullptr},
+        {(dir / "folder.txt").string(), "Is a directory"},
+        {(dir / "missing.txt").string(), "No such file or directory"},
+    };
+    for (const Case& c : cases) {
+        std::string error;
+        auto text = front::readInputScriptFile(c.path, error);
+        if (!c.reason) {
+            EXPECT_EQ(text, "frames 2\n");
+            continue;
+        }
+        EXPECT_FALSE(text) << c.path;
+        EXPECT_EQ(error, c.path + ": cannot read the input script: " + c.reason);
+    }
+    fs::remove_all(dir);
 }
 
 }  // namespace

@@ -171,4 +171,22 @@ TEST_F(AttacherObjectsTest, GrabbedWhileItGlidesHomeItStaysWithTheFinger) {
     EXPECT_NEAR(toyAt().y, 2, 1e-3);
 }
 
+// A thread template that holds the toy would make threads without end; the second level is
+// refused with one line naming the template's file and path, and the frame goes on.
+TEST_F(AttacherObjectsTest, AThreadTemplateHoldingTheToyStopsAtOneCopy) {
+    eng::GameManifest m;
+    m.root = std::string(PLAY_FIXTURES) + "/scenes";
+    m.scenes = {{"Cycle", "thread_cycle.json"}};
+    engine.scenes().setManifest(m);
+    engine.log().clear();
+    engine.scenes().loadScene("Cycle");
+    frames(3);
+    EXPECT_EQ(threads(), 1);
+    EXPECT_EQ(engine.log().count("Instantiate: "), 1u);
+    EXPECT_EQ(engine.log().count(
+                  "thread_cycle.json: templates/Thread: the template holds a copy of itself "
+                  "(Thread > Thread); the inner copy is not made"),
+              1u);
+}
+
 }  // namespace

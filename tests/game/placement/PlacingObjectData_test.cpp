@@ -2,6 +2,8 @@
 // and the owner's animation latch.
 #include "game/placement/PlacingObjectData.h"
 
+#include <limits>
+
 #include "PlacementFixture.h"
 
 namespace {
@@ -21,6 +23,9 @@ TEST_F(AreaTest, PlacingOrderFollowsTheReferenceUnlessManual) {
     table.objectForReference_SP->sortingLayerName = "Character_Layer";
     EXPECT_EQ(table.getSortingOrderToPlace(), 13);
     EXPECT_EQ(table.getSortingLayerNameToPlace(), "Character_Layer");
+    table.objectForReference_SP->sortingOrder = std::numeric_limits<int>::max();
+    EXPECT_EQ(table.getSortingOrderToPlace(), std::numeric_limits<int>::max())
+        << "held, not wrapped";
     table.isManualMode = true;
     table.sortingOrderOfPlacingObject = 3;
     EXPECT_EQ(table.getSortingOrderToPlace(), 3);

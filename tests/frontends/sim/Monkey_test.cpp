@@ -1,0 +1,58 @@
+// The monkey: seeded (the same seed plays the same input), its checks catch a broken promise
+// with frame and scene, and a written failure replays to the same break.
+#include "frontends/sim/Monkey.h"
+
+#include <gtest/gtest.h>
+
+#include "GameFixture.h"
+
+namespace {
+
+const std::string kAssets = PLAY_ASSETS;
+
+front::sim::MonkeyOptions sandbox(uint64_t seed, long events) {
+    front::sim::MonkeyOptions o;
+    o.manifest = kAssets + "/manifest.json";
+    o.scene = "Sandbox";
+    o.seed = seed;
+    o.events = events;
+    o.checkMemory = false;
+    return o;
+}
+
+struct MonkeyTest : ::testing::Test {
+    MonkeyTest() { gametest::resetProcessWideState(); }
+    ~MonkeyTest() override { gametest::resetProcessWideState(); }
+};
+
+TEST_F(MonkeyTest, ASeedPlaysTheSameInputInTheSandboxWithoutABreak) {
+    const auto a = front::sim::runMonkey(sandbox(7, 60));
+    const auto b = front::sim::runMonkey(sandbox(7, 60));
+    ASSERT_TRUE(a.setupError.empty()) << a.setupError;
+    EXPECT_FALSE(a.broke) << a.broke->describe(7);
+    EXPECT_EQ(a.events, 60);
+    ASSERT_EQ(a.steps.size(), b.steps.size());
+    for (size_t i = 0; i < a.steps.size(); ++i)
+        ASSERT_EQ(front::scriptLine(a.steps[i]), front::scriptLine(b.steps[i])) << i;
+    EXPECT_GT(a.frames, 60);
+    EXPECT_TRUE(a.scenes.count("Sandbox"));
+}
+
+TEST_F(MonkeyTest, AStuckUiLockIsABreakAndItsWrittenScriptReplaysToIt) {
+    const auto o = sandbox(3, 0);
+    auto steps = front::parseInputScript("tap 500 500\nflag ForUI 1\nframes 400\n").steps;
+    const auto r = front::sim::checkScript(o, steps);
+    ASSERT_TRUE(r.broke);
+    EXPECT_EQ(r.broke->kind, "ui-lock");
+    EXPECT_EQ(r.broke->scene, "Sandbox");
+    EXPECT_EQ(r.broke->frame, 2u + 301u) << "two frames of tap, then 5 s held";
+    EXPECT_NE(r.broke->describe(3).find("frame 303 in \"Sandbox\" (seed 3)"), std::string::npos);
+
+    const std::string text = front::sim::monkeyScriptText(o, *r.broke, steps);
+    const auto again = front::sim::checkScript(o, front::parseInputScript(text).steps);
+    ASSERT_TRUE(again.broke);
+    EXPECT_EQ(again.broke->frame, r.broke->frame);
+    EXPECT_EQ(again.broke->detail, r.broke->detail);
+}
+
+}  // namespace
