@@ -1,6 +1,7 @@
 // The benchmark program's entry point: runs the benchmarks as Google Benchmark's own main does
 // (every --benchmark_* flag works), then prints a summary table of the cases that are named
-// "Case/Ours" and "Case/Box2D" (optionally with an argument N): our time, Box2D's, the ratio,
+// "Case/Ours" and "Case/Box2D" or "Case/SDL" (optionally with an argument N): our time, the
+// yardstick's, the ratio,
 // and the case's target with whether this run met it.
 //
 // With --benchmark_repetitions the table uses each benchmark's median; times are CPU time,
@@ -48,9 +49,10 @@ class TableReporter : public benchmark::ConsoleReporter {
         const size_t slash = fn.rfind('/');
         if (slash == std::string::npos) return;
         const std::string name = fn.substr(0, slash), side = fn.substr(slash + 1);
-        if (side != "Ours" && side != "Box2D") return;
+        if (side != "Ours" && side != "Box2D" && side != "SDL") return;
+        const std::string column = side == "SDL" ? "Box2D" : side;  // the yardstick's column
         const long n = r.run_name.args.empty() ? 0 : std::stol(r.run_name.args);
-        Result& out = results[name][n][side];
+        Result& out = results[name][n][column];
         if (!median && out.ns > 0) return;  // a median already stands for this one
         out.ns = r.GetAdjustedCPUTime() / benchmark::GetTimeUnitMultiplier(r.time_unit) * 1e9;
         for (const auto& [key, counter] : r.counters) out.counters[key] = counter.value;
@@ -64,22 +66,44 @@ struct Target {
     double limit;
     const char* counter;  // Counter kind: which counter, compared with limit
     const char* text;
+    long bigN = 0;  // from this N on, bigLimit applies instead of limit
+    double bigLimit = 0;
+    const char* bigText = nullptr;
+    double limitAt(long n) const { return bigN && n >= bigN ? bigLimit : limit; }
+    const char* textAt(long n) const { return bigN && n >= bigN ? bigText : text; }
 };
 
 const std::map<std::string, Target>& targets() {
     static const std::map<std::string, Target> t = {
-        {"OverlapCircle", {Target::Ratio, 1.0, nullptr, "ratio <= 1.0"}},
-        {"RaycastDown", {Target::Ratio, 1.0, nullptr, "ratio <= 1.0"}},
-        {"OverlapBox", {Target::Ratio, 1.0, nullptr, "ratio <= 1.0"}},
-        {"PlayFrameIdle", {Target::TimeNs, 50e3, nullptr, "< 50 us"}},
+        {"OverlapCircle", {Target::Ratio, 0.8, nullptr, "ratio <= 0.8"}},
+        {"RaycastDown", {Target::Ratio, 0.8, nullptr, "ratio <= 0.8"}},
+        {"OverlapBox", {Target::Ratio, 0.8, nullptr, "ratio <= 0.8"}},
+        {"DragOne", {Target::Ratio, 1.0, nullptr, "ratio <= 1.0"}},
+        {"Tween100", {Target::Ratio, 1.0, nullptr, "ratio <= 1.0"}},
+        {"PlayFrameIdle", {Target::TimeNs, 50e3, nullptr, "< 50 us", 20000, 200e3, "< 200 us"}},
         {"PlayFrameDrag", {Target::TimeNs, 100e3, nullptr, "< 100 us"}},
         {"PlayDropOnArea", {Target::TimeNs, 1e6, nullptr, "< 1 ms"}},
         {"PlayDropOnGround", {Target::TimeNs, 1e6, nullptr, "< 1 ms"}},
         {"StandUpOrder50", {Target::TimeNs, 1e6, nullptr, "< 1 ms"}},
         {"SceneLoad1000", {Target::TimeNs, 20e6, nullptr, "< 20 ms"}},
         {"SceneMemory1000", {Target::Counter, 10, "residentMB", "< 10 MB"}},
+        // Drawing: within 1.2x of plain SDL_RenderCopy (see timeBudget for the frame budgets).
+        {"Draw720p1Screen", {Target::Ratio, 1.2, nullptr, "ratio <= 1.2"}},
+        {"Draw720p3Screens", {Target::Ratio, 1.2, nullptr, "ratio <= 1.2"}},
+        {"Draw1080p1Screen", {Target::Ratio, 1.2, nullptr, "ratio <= 1.2"}},
+        {"Draw1080p3Screens", {Target::Ratio, 1.2, nullptr, "ratio <= 1.2"}},
     };
     return t;
+}
+
+// Frame budgets some ratio cases must also meet at one N (ns): software drawing at 720p.
+const std::map<std::pair<std::string, long>, std::pair<double, const char*>>& timeBudgets() {
+    static const std::map<std::pair<std::string, long>, std::pair<double, const char*>> b = {
+        {{"Draw720p1Screen", 0}, {2e6, "<=1.2, < 2 ms"}},
+        {{"Draw720p3Screens", 0}, {2e6, "<=1.2, < 2 ms"}},
+        {{"Draw720p3Screens", 2000}, {16e6, "<=1.2, < 16 ms"}},
+    };
+    return b;
 }
 
 std::string formatTime(double ns) {
@@ -101,7 +125,7 @@ std::string loadAverage() {
 }
 
 void printTable(const Results& results) {
-    std::printf("\n%-18s %6s %12s %12s %7s  %-14s %s\n", "case", "N", "ours", "Box2D", "ratio",
+    std::printf("\n%-18s %6s %12s %12s %7s  %-14s %s\n", "case", "N", "ours", "Box2D/SDL", "ratio",
                 "target", "result");
     std::printf("%s\n", std::string(80, '-').c_str());
     for (const auto& [name, byN] : results) {
@@ -119,7 +143,7 @@ void printTable(const Results& results) {
                 char buf[32];
                 std::snprintf(buf, sizeof buf, "%.2f MB", v);
                 oursText = buf;
-                verdict = v < t->second.limit ? "met" : "MISSED";
+                verdict = v < t->second.limitAt(n) ? "met" : "MISSED";
             } else {
                 oursText = formatTime(ours->second.ns);
             }
@@ -131,12 +155,18 @@ void printTable(const Results& results) {
                 ratioText = buf;
             }
             if (t != targets().end() && t->second.kind == Target::Ratio && ratio > 0)
-                verdict = ratio <= t->second.limit ? "met" : "MISSED";
+                verdict = ratio <= t->second.limitAt(n) ? "met" : "MISSED";
+            const auto budget = timeBudgets().find({name, n});
+            if (budget != timeBudgets().end() && ours->second.ns >= budget->second.first)
+                verdict = "MISSED";
             if (t != targets().end() && t->second.kind == Target::TimeNs)
-                verdict = ours->second.ns < t->second.limit ? "met" : "MISSED";
+                verdict = ours->second.ns < t->second.limitAt(n) ? "met" : "MISSED";
             std::printf("%-18s %6s %12s %12s %7s  %-14s %s\n", name.c_str(),
                         n ? std::to_string(n).c_str() : "", oursText.c_str(), box2dText.c_str(),
-                        ratioText.c_str(), t != targets().end() ? t->second.text : "",
+                        ratioText.c_str(),
+                        budget != timeBudgets().end() ? budget->second.second
+                        : t != targets().end()        ? t->second.textAt(n)
+                                                      : "",
                         verdict.c_str());
         }
     }
@@ -149,6 +179,8 @@ void printTable(const Results& results) {
     for (const auto& [name, byN] : results) {
         const auto t = targets().find(name);
         if (t == targets().end() || t->second.kind != Target::Ratio) continue;
+        if (name == "DragOne" || name == "Tween100" || name.rfind("Draw", 0) == 0)
+            continue;  // frames, not queries
         if (byN.size() < 2 || byN.begin()->first == 0) continue;
         const auto& [n0, s0] = *byN.begin();
         const auto& [n1, s1] = *byN.rbegin();

@@ -8,6 +8,7 @@
 
 #include <box2d/box2d.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <memory>
@@ -80,24 +81,52 @@ struct OurStrip {
     }
 };
 
-// The same strip as Box2D static bodies, one box fixture each, in its dynamic tree.
+// The same strip in Box2D as a Box2D user keeps level geometry: one static body holding a box
+// fixture per box, in its dynamic tree. Each fixture's user data is its box's index in
+// `tight`, the box's tight bounds, so that query callbacks can make the same cheap tight-box
+// test before the exact one that ours makes (Box2D's tree holds fattened boxes).
 struct Box2dStrip {
     std::unique_ptr<b2World> world = std::make_unique<b2World>(b2Vec2(0, 0));
+    b2Body* level = nullptr;
     std::vector<b2Fixture*> fixtures;
+    std::vector<b2AABB> tight;
 
     explicit Box2dStrip(const BoxStrip& strip) {
+        b2BodyDef def;
+        def.type = b2_staticBody;
+        level = world->CreateBody(&def);
         fixtures.reserve(strip.boxes.size());
+        tight.reserve(strip.boxes.size());
+        b2Transform identity;
+        identity.SetIdentity();
         for (const BoxSpec& b : strip.boxes) {
-            b2BodyDef def;
-            def.type = b2_staticBody;
-            def.position.Set(b.x, b.y);
-            def.angle = b.degrees * static_cast<float>(M_PI / 180);
-            b2Body* body = world->CreateBody(&def);
             b2PolygonShape shape;
-            shape.SetAsBox(b.w / 2, b.h / 2);
-            fixtures.push_back(body->CreateFixture(&shape, 0));
+            shape.SetAsBox(b.w / 2, b.h / 2, {b.x, b.y},
+                           b.degrees * static_cast<float>(M_PI / 180));
+            b2FixtureDef fd;
+            fd.shape = &shape;
+            fd.userData.pointer = tight.size();
+            b2AABB box;
+            shape.ComputeAABB(&box, identity, 0);
+            tight.push_back(box);
+            fixtures.push_back(level->CreateFixture(&fd));
         }
         world->Step(1.0f / 60, 8, 3);
+    }
+    const b2AABB& tightBox(b2Fixture* f) const { return tight[f->GetUserData().pointer]; }
+};
+
+// Our engine's step schedule for Box2D: frames add their time and a fixed step of 0.02 s runs
+// whenever one is due, so at 60 frames a second both sides step 5 frames in 6.
+struct FixedSchedule {
+    static constexpr double kStep = 0.02;
+    double accumulator = 0;
+    void frame(b2World& world, double dt) {
+        accumulator += dt;
+        while (accumulator + 1e-9 >= kStep) {
+            accumulator = std::max(0.0, accumulator - kStep);
+            world.Step(static_cast<float>(kStep), 8, 3);
+        }
     }
 };
 

@@ -3,9 +3,11 @@
 //   DragOne    one 1 x 1 object follows a finger across the strip, a new position each frame
 //   Tween100   100 objects of 0.5 x 0.5 move at once, each on its own back-and-forth path
 // Ours: the objects carry a BoxCollider and are moved through their transform, then
-// engine.step runs (physics steps are fixed at 0.02 s, so 5 frames in 6 run one). Box2D: the
+// engine.step runs (physics steps are fixed at 0.02 s, so 5 frames in 6 run one). Box2D, set
+// up as its users would: the static boxes are fixtures of one static body (BoxStrip.h); the
 // moved objects are dynamic bodies with a sensor box (so, like ours, they make contacts with
-// the static boxes they reach), moved by SetTransform, then World::Step(1/60, 8, 3).
+// the static boxes they reach) that are never let fall asleep (a sleeping body is no longer
+// collided), moved by SetTransform, and the world steps 0.02 s on the same schedule as ours.
 #include <benchmark/benchmark.h>
 
 #include <cmath>
@@ -51,12 +53,14 @@ struct OurMovers {
 struct Box2dMovers {
     bench::Box2dStrip world;
     std::vector<b2Body*> moving;
+    bench::FixedSchedule schedule;
 
     Box2dMovers(const BoxStrip& s, int count, float side) : world(s) {
         for (int k = 0; k < count; ++k) {
             b2BodyDef def;
             def.type = b2_dynamicBody;
             def.gravityScale = 0;
+            def.allowSleep = false;
             b2Body* body = world.world->CreateBody(&def);
             b2PolygonShape shape;
             shape.SetAsBox(side / 2, side / 2);
@@ -67,7 +71,7 @@ struct Box2dMovers {
             body->CreateFixture(&fd);
             moving.push_back(body);
         }
-        world.world->Step(static_cast<float>(kFrame), 8, 3);
+        schedule.frame(*world.world, kFrame);
     }
 };
 
@@ -93,7 +97,7 @@ void box2dDragOne(benchmark::State& state) {
     for (auto _ : state) {
         const eng::Vec2 p = dragPath(s, f++);
         m.moving[0]->SetTransform({p.x, p.y}, 0);
-        m.world.world->Step(static_cast<float>(kFrame), 8, 3);
+        m.schedule.frame(*m.world.world, kFrame);
     }
     reportContacts(state, m.world.world->GetContactCount());
 }
@@ -122,7 +126,7 @@ void box2dTween100(benchmark::State& state) {
             m.moving[k]->SetTransform({p.x, p.y}, 0);
         }
         ++f;
-        m.world.world->Step(static_cast<float>(kFrame), 8, 3);
+        m.schedule.frame(*m.world.world, kFrame);
     }
     reportContacts(state, m.world.world->GetContactCount());
 }

@@ -2,7 +2,7 @@
 // 40 placing areas of 4 points, the ground, the dispatcher, the dragger, the camera): one
 // iteration is one engine.step of 1/60 s, the whole of the game's work for that frame (drawing
 // is the front end's).
-//   PlayFrameIdle     nothing touched
+//   PlayFrameIdle     nothing touched, with 500, 5,000 and 20,000 draggable objects
 //   PlayFrameDrag     an object held and moved to a new finger position every frame
 //   PlayDropOnArea    the frame in which an object let go over a placing area runs its drop:
 //                     it finds the area and its nearest free point and starts the move there
@@ -24,8 +24,10 @@ using bench::PlayScene;
 constexpr int kItems = 500;
 constexpr int kAreas = 40;
 
+// N draggable objects (500, 5,000, 20,000): a frame in which nothing moves should cost about
+// the same whatever N.
 void playFrameIdle(benchmark::State& state) {
-    PlayScene s(kItems, kAreas);
+    PlayScene s(static_cast<int>(state.range(0)), kAreas);
     for (auto _ : state) s.frame();
 }
 
@@ -108,8 +110,10 @@ const bool registered = [] {
                                                 {"PlayDropOnArea/Ours", playDropOnArea},
                                                 {"PlayDropOnGround/Ours", playDropOnGround},
                                                 {"StandUpOrder50/Ours", standUpOrder50}};
-    for (const auto& [name, fn] : cases)
-        benchmark::RegisterBenchmark(name, fn)->Unit(benchmark::kMicrosecond);
+    for (const auto& [name, fn] : cases) {
+        auto* b = benchmark::RegisterBenchmark(name, fn)->Unit(benchmark::kMicrosecond);
+        if (fn == playFrameIdle) b->Arg(kItems)->Arg(5000)->Arg(20000);
+    }
     return true;
 }();
 

@@ -85,15 +85,18 @@ void oursOverlapBox(benchmark::State& state) {
 
 // --- Box2D ---------------------------------------------------------------------------------
 
-// Collects the fixtures whose shape overlaps `shape` at `xf`, leaving out `skip`.
+// Collects the fixtures whose shape overlaps `shape` at `xf`, leaving out `skip`. Like ours,
+// it first tests the candidate's tight box against the query's (`box`), then the shapes.
 struct OverlapCollector : b2QueryCallback {
+    const bench::Box2dStrip* strip = nullptr;
     const b2Shape* shape = nullptr;
     b2Transform xf;
+    b2AABB box;
     const b2Fixture* skip = nullptr;
     std::vector<b2Fixture*> found;
 
     bool ReportFixture(b2Fixture* f) override {
-        if (f != skip &&
+        if (f != skip && b2TestOverlap(strip->tightBox(f), box) &&
             b2TestOverlap(shape, 0, f->GetShape(), 0, xf, f->GetBody()->GetTransform()))
             found.push_back(f);
         return true;
@@ -121,16 +124,16 @@ void box2dOverlapCircle(benchmark::State& state) {
     b2CircleShape circle;
     circle.m_radius = 0.1f;
     OverlapCollector q;
+    q.strip = &world;
     q.shape = &circle;
     size_t i = 0, hits = 0;
     for (auto _ : state) {
         const eng::Vec2 p = strip.point(i++);
         q.xf.Set({p.x, p.y}, 0);
         q.found.clear();
-        b2AABB box;
-        box.lowerBound.Set(p.x - 0.1f, p.y - 0.1f);
-        box.upperBound.Set(p.x + 0.1f, p.y + 0.1f);
-        world.world->QueryAABB(&q, box);
+        q.box.lowerBound.Set(p.x - 0.1f, p.y - 0.1f);
+        q.box.upperBound.Set(p.x + 0.1f, p.y + 0.1f);
+        world.world->QueryAABB(&q, q.box);
         hits += q.found.size();
     }
     reportHits(state, hits);
@@ -158,14 +161,16 @@ void box2dOverlapBox(benchmark::State& state) {
     const BoxStrip& strip = stripOf(static_cast<int>(state.range(0)));
     bench::Box2dStrip world(strip);
     OverlapCollector q;
+    q.strip = &world;
     size_t i = 0, hits = 0;
     for (auto _ : state) {
         b2Fixture* f = world.fixtures[boxIndex(i++, world.fixtures.size())];
+        q.box = world.tightBox(f);
         q.shape = f->GetShape();
         q.xf = f->GetBody()->GetTransform();
         q.skip = f;
         q.found.clear();
-        world.world->QueryAABB(&q, f->GetAABB(0));
+        world.world->QueryAABB(&q, q.box);
         hits += q.found.size();
     }
     reportHits(state, hits);

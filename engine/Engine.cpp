@@ -1,8 +1,8 @@
 #include "engine/Engine.h"
 
 #include <cxxabi.h>
-#include <cassert>
 
+#include "engine/core/Assert.h"
 #include "engine/platform/RecordingServices.h"
 
 #include "engine/anim/Animator.h"
@@ -38,7 +38,7 @@ Engine::Engine(EngineConfig config)
       routines_(*this),
       delayedCalls_(*this),
       tweens_(*this) {
-    assert(current_ == nullptr && "one Engine at a time");
+    ENG_ASSERT(current_ == nullptr, "one Engine at a time");
     current_ = this;
     log_.setEcho(config.echoLog);
     platform_ = std::make_unique<RecordingServices>(log_);
@@ -157,6 +157,7 @@ void Engine::registerComponent(GameObject& owner, Component& c) {
 }
 
 void Engine::componentAdded(GameObject& owner, Component& c) {
+    if (c.handlers_ & Component::kContactHandlers) physics_.listenersChanged(owner);
     if (batchDepth_ > 0 || !owner.activeInHierarchy() || owner.isDestroying()) return;
     c.created_ = true;
     call(c, &Component::onCreate);
@@ -168,14 +169,14 @@ void Engine::componentAdded(GameObject& owner, Component& c) {
 }
 
 void Engine::endBatch() {
-    assert(batchDepth_ > 0);
+    ENG_ASSERT(batchDepth_ > 0, "endBatch without beginBatch");
     if (--batchDepth_ > 0) return;
     // One pass over all roots, so every created handler runs before the first enabled one.
     refreshActivation(roots());
 }
 
 void Engine::discardBatchObject(GameObject& root) {
-    assert(batchDepth_ > 0 && "only objects made in an open batch can be discarded");
+    ENG_ASSERT(batchDepth_ > 0, "only objects made in an open batch can be discarded");
     if (GameObject* parent = object(root.transform_.parent_))
         std::erase(parent->transform_.children_, root.id());
     else
@@ -287,6 +288,7 @@ void Engine::destroy(GameObject& root) {
 void Engine::destroy(Component& c) {
     if (c.destroying_) return;
     c.destroying_ = true;
+    if (c.handlers_ & Component::kContactHandlers) physics_.listenersChanged(c.gameObject());
     routines_.stopOwnedBy(c.id_);
     delayedCalls_.cancelOwnedBy(c.id_);
     if (c.live_) {
@@ -361,6 +363,7 @@ void Engine::flushDestroyed() {
 
 void Engine::rebuildOrder() {
     orderedComponents_.clear();
+    updateOrder_.clear();
     int order = 0;
     std::vector<GameObject*> stack;
     for (auto it = roots_.rbegin(); it != roots_.rend(); ++it)
@@ -369,7 +372,10 @@ void Engine::rebuildOrder() {
         GameObject* o = stack.back();
         stack.pop_back();
         o->sceneOrder_ = order++;
-        for (auto& c : o->components_) orderedComponents_.push_back(c->id_);
+        for (auto& c : o->components_) {
+            orderedComponents_.push_back(c->id_);
+            if (c->handlers_ & Component::kUpdateHandler) updateOrder_.push_back(c->id_);
+        }
         auto& kids = o->transform_.children_;
         for (auto it = kids.rbegin(); it != kids.rend(); ++it)
             if (GameObject* c = object(*it)) stack.push_back(c);
@@ -426,13 +432,17 @@ void Engine::runStarts() {
     }
 }
 
+// Walks only the components that override onUpdate (updateOrder_, kept with the scene order),
+// so a frame costs what they number, not every component in the scene. The list is copied
+// first: components added during the pass join from the next frame, and each one is looked up
+// and checked again when its turn comes, so one disabled or destroyed earlier in the pass is
+// passed by.
 void Engine::runUpdates() {
-    passScratch_ = componentsInSceneOrder();
+    if (orderDirty_) rebuildOrder();
+    passScratch_ = updateOrder_;
     for (ComponentId id : passScratch_) {
         Component* c = component(id);
-        if (c && c->live_ && c->started_ && !c->destroying_ &&
-            (c->handlers_ & Component::kUpdateHandler))
-            call(*c, &Component::onUpdate);
+        if (c && c->live_ && c->started_ && !c->destroying_) call(*c, &Component::onUpdate);
     }
 }
 

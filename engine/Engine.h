@@ -223,6 +223,7 @@ class Engine {
 
     bool orderDirty_ = true;
     std::vector<ComponentId> orderedComponents_;
+    std::vector<ComponentId> updateOrder_;  // those of orderedComponents_ that override onUpdate
     std::vector<ComponentId> passScratch_;
     bool startsPending_ = false;  // some live component has not had its first-active handler
 

@@ -23,6 +23,7 @@ void clearDragState() {
 void resetProcessWideState() {
     clearDragState();
     ItemMover::previousPosition = {};
+    ItemMover::dropCount = 0;
     TouchController::IsStop = false;
     TouchController::touches.clear();
     GameManager::Instance() = GameManager();
@@ -35,6 +36,7 @@ nlohmann::json processWideStateJson() {
         {"ItemMover.selectedItem", selected ? nlohmann::json(selected->path()) : nullptr},
         {"ItemMover.stop", ItemMover::stop},
         {"ItemMover.previousPosition", vec3(ItemMover::previousPosition)},
+        {"ItemMover.dropCount", ItemMover::dropCount},
         {"CameraController.stop", CameraController::stop},
         {"TouchController.IsStop", TouchController::IsStop},
         {"GameManager",

@@ -16,9 +16,9 @@ namespace game {
 void resetProcessWideState();
 
 // A read-only snapshot of the same statics, one key per static named `Class.field` as the
-// code writes it ("ItemMover.stop", "TouchController.IsStop"), and "GameManager" holding every
-// flag of the record by its field name. An object reference is its path, or null. Call it with
-// the engine alive (references resolve through it).
+// code writes it ("ItemMover.stop", "ItemMover.dropCount", "TouchController.IsStop"), and
+// "GameManager" holding every flag of the record by its field name. An object reference is its
+// path, or null. Call it with the engine alive (references resolve through it).
 nlohmann::json processWideStateJson();
 
 // Clears the shared drag state (ItemMover.selectedItem and ItemMover.stop,

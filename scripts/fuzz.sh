@@ -8,10 +8,10 @@ cd "$(dirname "$0")/.."
 seconds="${1:-60}"
 target="${2:-scene_loader}"
 
+source scripts/configure.sh
 ./scripts/setup.sh
-cmake -S . -B build-fuzz -G Ninja -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_BUILD_TYPE=RelWithDebInfo \
-  -DPLAY_FUZZERS=ON -DPLAY_SANITIZE=ON -DPLAY_BENCHMARKS=OFF >/dev/null
-ninja -C build-fuzz "${target}_fuzz"
+configure fuzz build-fuzz
+cmake --build build-fuzz --target "${target}_fuzz"
 
 corpus=build-fuzz/corpus/$target
 findings=build-fuzz/findings

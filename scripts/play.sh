@@ -1,12 +1,14 @@
 #!/usr/bin/env bash
 # Sets up, builds and runs the game: the desktop game in a window on the sandbox room. Without a
 # display it plays a few seconds of scripted input (assets/scripts/sandbox-demo.txt) through the
-# real renderer offscreen and writes a screenshot of the last frame.
+# real renderer offscreen and writes a screenshot of the last frame. It builds only the game
+# (the play target), not the tests or the benchmarks.
 set -euo pipefail
 cd "$(dirname "$0")/.."
+source scripts/configure.sh
 ./scripts/setup.sh
-cmake -S . -B build -G Ninja >/dev/null
-cmake --build build
+configure dev build
+cmake --build build --target play
 if [ -n "${DISPLAY:-}" ] || [ -n "${WAYLAND_DISPLAY:-}" ]; then
   exec ./build/bin/game --scene Sandbox "$@"
 fi

@@ -75,6 +75,7 @@ class Component {
     friend class Transform;
     friend class ContactManager;
     friend class PointerPresses;
+    friend class Physics;
 
     // The handlers a concrete type overrides, so that passes and contacts can pass by
     // components that would do nothing; addComponent<T> sets them, and a component made any
@@ -82,7 +83,12 @@ class Component {
     enum Handler : uint8_t {
         kUpdateHandler = 1,
         kCollisionStayHandler = 2,
-        kTriggerStayHandler = 4
+        kTriggerStayHandler = 4,
+        kTriggerEnterHandler = 8,
+        kTriggerExitHandler = 16,
+        // Any of these makes its object's colliders worth tracking contacts for.
+        kContactHandlers =
+            kCollisionStayHandler | kTriggerStayHandler | kTriggerEnterHandler | kTriggerExitHandler
     };
     // From inside Component, &T::onX names Component's own handler (accessible, a member of
     // Component) unless T or a class between overrides it: then it is either out of reach here
@@ -104,6 +110,16 @@ class Component {
         else if constexpr (!std::is_same_v<decltype(&T::onTriggerStay),
                                            void (Component::*)(Collider&)>)
             mask |= kTriggerStayHandler;
+        if constexpr (!requires { &T::onTriggerEnter; })
+            mask |= kTriggerEnterHandler;
+        else if constexpr (!std::is_same_v<decltype(&T::onTriggerEnter),
+                                           void (Component::*)(Collider&)>)
+            mask |= kTriggerEnterHandler;
+        if constexpr (!requires { &T::onTriggerExit; })
+            mask |= kTriggerExitHandler;
+        else if constexpr (!std::is_same_v<decltype(&T::onTriggerExit),
+                                           void (Component::*)(Collider&)>)
+            mask |= kTriggerExitHandler;
         return mask;
     }
 

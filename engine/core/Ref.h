@@ -11,6 +11,7 @@
 #include <string>
 #include <type_traits>
 
+#include "engine/core/Assert.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Ids.h"
 
@@ -65,7 +66,10 @@ class Ref {
             GameObject* o = resolveObject(id_);
             return o ? &o->transform() : nullptr;
         } else {
-            return static_cast<T*>(resolveComponent(id_));
+            Component* c = resolveComponent(id_);
+            ENG_ASSERT(!c || dynamic_cast<T*>(c),
+                       "a handle resolves to a component of another type");
+            return static_cast<T*>(c);
         }
     }
     explicit operator bool() const { return get() != nullptr; }

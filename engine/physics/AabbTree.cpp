@@ -1,6 +1,6 @@
 #include "engine/physics/AabbTree.h"
 
-#include <cassert>
+#include "engine/core/Assert.h"
 
 namespace eng {
 
@@ -31,7 +31,8 @@ int AabbTree::createLeaf(const Aabb& tight, int payload) {
 }
 
 void AabbTree::destroyLeaf(int node) {
-    assert(node >= 0 && node < static_cast<int>(nodes_.size()) && nodes_[node].isLeaf());
+    ENG_ASSERT(node >= 0 && node < static_cast<int>(nodes_.size()) && nodes_[node].isLeaf(),
+               "destroying a node that is not a leaf of this tree");
     removeLeaf(node);
     freeNode(node);
     --leafCount_;
@@ -189,6 +190,8 @@ void AabbTree::rebuild() {
     free_ = kNull;
     root_ = leaves.empty() ? kNull : build(old, leaves, 0, leaves.size(), kNull);
     insertsSinceRebuild_ = 0;
+    ENG_ASSERT(static_cast<int>(leaves.size()) == leafCount_ && validate(),
+               "a rebuilt tree keeps every leaf, its parent links, heights and boxes");
 }
 
 // Pre-order: a node, then its first subtree, then its second, so the first child sits right

@@ -27,6 +27,7 @@ void ContactManager::findNewPairs() {
         physics_.tree_.query(physics_.tree_.fatBox(proxy.leaf), [&](int q) {
             const Physics::Proxy& other = proxies[q];
             if (q == p || other.object == proxy.object) return true;
+            if (!proxy.listens && !other.listens) return true;  // nothing to raise
             if (other.moved && q > p) return true;  // both moved: the pair is found from q
             if (findContact(p, q) < 0) createContact(p, q);
             return true;
@@ -149,6 +150,15 @@ void ContactManager::breakContacts(int proxy) {
         destroyContact(i);
     }
     sortQueued(from);
+}
+
+void ContactManager::dropUnheard(int proxy) {
+    auto& proxies = physics_.proxies_;
+    auto& list = proxies[proxy].contacts;
+    for (size_t i = list.size(); i-- > 0;) {
+        const Contact& k = contacts_[list[i]];
+        if (!proxies[k.a == proxy ? k.b : k.a].listens) destroyContact(list[i]);
+    }
 }
 
 int ContactManager::touchingCount() const {

@@ -1,7 +1,8 @@
 // Contacts between colliders, found each physics step through the broadphase.
 //
-// A contact exists while two colliders of different objects have overlapping fat boxes in the
-// tree; it is touching while their shapes overlap. Each step:
+// A contact exists while two colliders of different objects, at least one of them listening
+// (see Physics), have overlapping fat boxes in the tree; it is touching while their shapes
+// overlap. Each step:
 //   - a touching pair with at least one trigger raises trigger enter on its first touching
 //     step, trigger stay on each later one, and trigger exit on the step it stops touching;
 //   - a touching pair of solid colliders raises collision stay on every step.
@@ -42,6 +43,9 @@ class ContactManager {
     void step();
     // Ends every contact of a proxy that is leaving; queues exits for survivors (see above).
     void breakContacts(int proxy);
+    // Ends, without events, the contacts of a proxy that stopped listening whose other side
+    // does not listen either.
+    void dropUnheard(int proxy);
     // Runs queued events unless callbacks are already running.
     void flushIfIdle();
     int touchingCount() const;

@@ -1,7 +1,7 @@
 #include "engine/physics/Physics.h"
 
 #include <algorithm>
-#include <cassert>
+#include "engine/core/Assert.h"
 
 #include "engine/Engine.h"
 #include "engine/physics/Collider.h"
@@ -32,6 +32,7 @@ void Physics::attach(Collider& c) {
     proxy.leaf = tree_.createLeaf(proxy.box, p);
     proxy.alive = true;
     proxy.dirty = proxy.changed = false;
+    proxy.listens = objectListens(c.gameObject());
     c.proxy_ = p;
     markMoved(p);
 }
@@ -45,7 +46,7 @@ void Physics::detach(Collider& c) {
     proxy.leaf = -1;
     proxy.alive = proxy.dirty = proxy.moved = proxy.changed = false;
     contacts_.breakContacts(p);
-    assert(proxies_[p].contacts.empty());
+    ENG_ASSERT(proxies_[p].contacts.empty(), "a freed proxy still has contacts");
     freeProxies_.push_back(p);
     // Survivors' exits may run handlers that add or remove colliders: only now that this
     // slot is settled.
@@ -57,6 +58,29 @@ void Physics::markDirty(Collider& c) {
     if (proxy.dirty) return;
     proxy.dirty = true;
     dirty_.push_back(c.proxy_);
+}
+
+bool Physics::objectListens(const GameObject& object) {
+    for (const auto& comp : object.components())
+        if (!comp->isDestroying() && (comp->handlers_ & Component::kContactHandlers)) return true;
+    return false;
+}
+
+// A collider that starts listening is treated as moved, so the next step finds its pairs; one
+// that stops drops the contacts no side listens to any more (their events would reach no one).
+void Physics::listenersChanged(const GameObject& object) {
+    const bool listens = objectListens(object);
+    for (const auto& comp : object.components()) {
+        auto* c = dynamic_cast<Collider*>(comp.get());
+        if (!c || c->proxy_ < 0) continue;
+        Proxy& proxy = proxies_[c->proxy_];
+        if (proxy.listens == listens) continue;
+        proxy.listens = listens;
+        if (listens)
+            markMoved(c->proxy_);
+        else
+            contacts_.dropUnheard(c->proxy_);
+    }
 }
 
 void Physics::markMoved(int p) {

@@ -16,6 +16,12 @@
 //   disabled; a moved collider is only marked, and every marked one is re-read once before the
 //   next query or physics step.
 //
+// Contacts
+//   Only pairs that can raise something are tracked: two colliders of which neither object
+//   has a component overriding a contact handler make no contact, however long they touch
+//   (level geometry, props resting on one another). A pair is looked at again when either
+//   collider moves or is re-read, and when a listening component is added or destroyed.
+//
 // Physics steps
 //   update() adds the frame's scaled time and runs one step per Time::kFixedDeltaTime due (none
 //   at time scale 0), then dispatches pointer presses. Each step raises contacts; see
@@ -39,6 +45,7 @@ namespace eng {
 
 class Collider;
 class Engine;
+class GameObject;
 
 inline constexpr uint32_t kAllLayers = 0xFFFFFFFFu;
 
@@ -83,8 +90,14 @@ class Physics {
     // Physics steps run since the engine started.
     uint64_t stepCount() const { return steps_; }
     int colliderCount() const { return tree_.leafCount(); }
+    // Contacts whose shapes touch now (only pairs with a listener are tracked).
+    int touchingCount() const { return contacts_.touchingCount(); }
     const AabbTree& tree() const { return tree_; }
     PointerPresses& pointerPresses() { return pointer_; }
+    // Contacts exist only for pairs of which a side listens (a component on its object
+    // overrides a contact handler): the engine calls this when such a component is added to
+    // `object` or destroyed, so its colliders' pairs are looked at again.
+    void listenersChanged(const GameObject& object);
 
   private:
     friend class Collider;
@@ -100,6 +113,7 @@ class Physics {
         bool dirty = false;         // the transform or shape changed since the last sync
         bool moved = false;         // re-inserted in the tree since the last pair search
         bool changed = false;       // shape re-read since the last contact step
+        bool listens = false;       // its object has a contact listener (objectListens)
         std::vector<int> contacts;  // ContactManager's contacts this proxy is in
     };
     struct Found {
@@ -115,6 +129,7 @@ class Physics {
     // Re-reads every marked collider into the tree.
     void sync();
     void markMoved(int proxy);
+    static bool objectListens(const GameObject& object);
     // The collider behind a proxy if it takes part and its layer is in the mask.
     Collider* accept(const Proxy& p, uint32_t layerMask) const;
     template <typename Test>

@@ -74,6 +74,7 @@ constexpr Grammar kGrammar[] = {
     {"flag", Kind::Flag, Shape::WordBit, 0, "NAME 0|1"},
     {"pref", Kind::Pref, Shape::WordInt, 0, "KEY VALUE"},
     {"reachability", Kind::Reachability, Shape::Switch, 0, "on|off"},
+    {"rate", Kind::Rate, Shape::Word, 0, "Send|NotNow|Never"},
     {"web", Kind::Web, Shape::Web, 0, "URL STATUS FILE"},
     {"dump", Kind::Dump, Shape::Rest, 0, "FILE"},
 };
@@ -171,6 +172,10 @@ std::string checkValues(const ScriptStep& s) {
                        : "";
         case Kind::Key:
             return s.text != "escape" ? "unknown key \"" + s.text + "\" (only escape)" : "";
+        case Kind::Rate:
+            return s.text != "Send" && s.text != "NotNow" && s.text != "Never"
+                       ? "unknown answer \"" + s.text + "\" (Send, NotNow or Never)"
+                       : "";
         case Kind::Call: {
             const size_t dot = s.text2.find('.');
             return dot == std::string::npos || dot == 0 || dot + 1 == s.text2.size()

@@ -20,6 +20,7 @@
 //   flag NAME 0|1                set a process-wide flag (GameManager's, or ItemMover.stop, ...)
 //   pref KEY VALUE               write an integer preference
 //   reachability on|off          what the platform says about the network
+//   rate Send|NotNow|Never       answers the rate prompt on screen, or else the next one shown
 //   web URL STATUS FILE          later requests to URL get STATUS and FILE's bytes (a PNG or
 //                                JPEG answers picture requests, anything else text requests);
 //                                FILE is `-` for a failure without a body
@@ -60,6 +61,7 @@ struct ScriptStep {
         Flag,
         Pref,
         Reachability,
+        Rate,
         Web,
         Dump
     };

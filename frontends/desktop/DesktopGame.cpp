@@ -26,6 +26,7 @@ namespace front::desktop {
 const char* const kGameUsage =
     "usage: game [--scene NAME] [--manifest FILE] [--size WxH] [--software]\n"
     "            [--screenshot FILE [--frames N]] [--input SCRIPT] [--no-sound] [--overlay]\n"
+    "            [--log FILE] [--verbose]\n"
     "       game --help\n"
     "  --screenshot FILE  run N frames (default: the input script's length, at least 1),\n"
     "                     write a PNG of the window and exit; works without a display with\n"
@@ -34,7 +35,12 @@ const char* const kGameUsage =
     "                     and time steps; the others are game-sim's own)\n"
     "  --setting KEY=VALUE  replace one of the manifest's settings (repeatable), e.g.\n"
     "                     --setting promoFeedAddress=http://127.0.0.1:8765/feed\n"
-    "  F1 in the game (or --overlay) shows the frame time and the object count.\n";
+    "  --log FILE         write the diagnostic log there (default: game.log in the\n"
+    "                     user's data folder, $XDG_DATA_HOME/play-rooms or\n"
+    "                     ~/.local/share/play-rooms), emptied at each start\n"
+    "  --verbose          also print the diagnostic log in the terminal\n"
+    "  Escape is the back key. F1 in the game (or --overlay) shows the frame time and the\n"
+    "  object count.\n";
 
 namespace {
 constexpr double kFixedStep = 1.0 / 60;
@@ -79,6 +85,10 @@ std::optional<GameOptions> parseGameCommandLine(int argc, const char* const* arg
             o.overlay = true;
             continue;
         }
+        if (flag == "--verbose") {
+            o.echoLog = true;
+            continue;
+        }
         if (i + 1 >= argc) {
             error = "missing value after " + std::string(flag);
             return std::nullopt;
@@ -93,6 +103,8 @@ std::optional<GameOptions> parseGameCommandLine(int argc, const char* const* arg
             o.screenshot = value;
         } else if (flag == "--frames") {
             ok = parseNumber(value, o.frames) && o.frames > 0;
+        } else if (flag == "--log") {
+            o.logFile = value;
         } else if (flag == "--input") {
             o.inputScript = value;
         } else if (flag == "--setting") {
@@ -135,6 +147,26 @@ DesktopGame::~DesktopGame() {
         IMG_Quit();
         SDL_Quit();
     }
+}
+
+void DesktopGame::openLogFile() {
+    std::string path = options_.logFile;
+    if (path.empty()) {
+        const std::string folder = userDataFolder(kAppFolder);
+        std::error_code ec;
+        std::filesystem::create_directories(folder, ec);
+        path = folder + "/game.log";
+    }
+    log_.open(path, std::ios::out | std::ios::trunc);
+    if (!log_) {
+        // The log has nowhere else to go: say so where the player can see it.
+        std::fprintf(stderr, "game: cannot write the log to %s; it goes to the terminal\n",
+                     path.c_str());
+        engine_->log().setEcho(true);
+        return;
+    }
+    // Flushed a line at a time, so the file holds everything up to a crash.
+    engine_->log().addSink([this](const std::string& line) { log_ << line << std::endl; });
 }
 
 std::string DesktopGame::resolveManifest() const {
@@ -204,6 +236,7 @@ bool DesktopGame::open() {
     eng::EngineConfig config;
     config.echoLog = options_.echoLog;
     engine_ = std::make_unique<eng::Engine>(config);
+    openLogFile();
     // The rate prompt is answered through the dialog drawn in the game's own UI.
     front::DesktopServicesConfig services;
     services.answerRatePromptsAutomatically = false;

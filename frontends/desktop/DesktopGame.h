@@ -11,6 +11,7 @@
 
 #include <SDL2/SDL.h>
 
+#include <fstream>
 #include <map>
 #include <memory>
 #include <optional>
@@ -48,7 +49,8 @@ struct GameOptions {
     bool fixedStep = false;          // 1/60 s frames; a script or a screenshot implies it
     bool sound = true;
     bool overlay = false;                         // start with the F1 overlay shown
-    bool echoLog = true;                          // copy the engine's log to stderr
+    bool echoLog = false;                         // --verbose: copy the log to stderr too
+    std::string logFile;                          // empty: <user data folder>/game.log
     std::string preferences;                      // empty: <user data folder>/preferences.txt
     bool help = false;                            // --help: print kGameUsage and stop
     std::map<std::string, std::string> settings;  // manifest settings to replace
@@ -101,8 +103,12 @@ class DesktopGame {
     void drawOverlay();
     std::string resolveManifest() const;
 
+    // Opens the log file (truncated) and sends the engine's log to it.
+    void openLogFile();
+
     GameOptions options_;
     std::string error_;
+    std::ofstream log_;  // outlives the engine, whose log writes to it until the end
     bool sdlStarted_ = false;
     SDL_Window* window_ = nullptr;
     SDL_Renderer* renderer_ = nullptr;

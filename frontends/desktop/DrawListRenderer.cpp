@@ -2,11 +2,16 @@
 
 #include <algorithm>
 #include <cmath>
+#include <tuple>
+#include <utility>
 
 namespace front::desktop {
 
 DrawListRenderer::DrawListRenderer(SDL_Renderer* renderer, eng::Log& log, std::string assetRoot)
-    : renderer_(renderer), textures_(renderer, log, std::move(assetRoot)), texts_(renderer, log) {}
+    : renderer_(renderer), textures_(renderer, log, std::move(assetRoot)), texts_(renderer, log) {
+    SDL_RendererInfo info;
+    software_ = SDL_GetRendererInfo(renderer, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE);
+}
 
 void DrawListRenderer::render(const eng::DrawList& list) {
     stats_ = {};
@@ -30,6 +35,15 @@ void DrawListRenderer::drawItems(const eng::DrawList& list, const std::vector<en
                 const TextureCache::Entry* e =
                     q.sprite ? &textures_.get(q.sprite->texture) : nullptr;
                 SDL_Texture* tex = e ? e->texture : nullptr;
+                if (!q.sliced && (!q.sprite || tex)) {
+                    flush();
+                    if (blit(q, view, e)) {
+                        batchTexture_ = nullptr;
+                        ++stats_.quads;
+                        if (q.shine) drawShine(q, view, e);
+                        break;
+                    }
+                }
                 if (tex != batchTexture_) flush();
                 batchTexture_ = tex;
                 batchOpaque_ = e && e->opaque;
@@ -53,6 +67,74 @@ void DrawListRenderer::drawItems(const eng::DrawList& list, const std::vector<en
         }
     }
     flush();
+}
+
+bool DrawListRenderer::blit(const eng::DrawQuad& q, const eng::Mat4& view,
+                            const TextureCache::Entry* e) {
+    const eng::Mat4 toWindow = view * q.transform;
+    // The images of the local axes, with the flips (a flipped quad's box is mirrored about the
+    // origin, and the picture with it).
+    const eng::Vec3 ax = toWindow.column(0) * (q.flipX ? -1.0f : 1.0f);
+    const eng::Vec3 ay = toWindow.column(1) * (q.flipY ? -1.0f : 1.0f);
+    constexpr float kTilt = 1e-4f;  // relative: below this a turn moves no corner a pixel
+    if (std::abs(ax.y) > kTilt * std::abs(ax.x) || std::abs(ay.x) > kTilt * std::abs(ay.y))
+        return false;
+    const float fill = std::clamp(q.fill, 0.0f, 1.0f);
+    if (fill <= 0) return true;
+    eng::Vec3 lo = q.local.min(), hi = q.local.max();
+    if (q.flipX) std::tie(lo.x, hi.x) = std::pair{-hi.x, -lo.x};
+    if (q.flipY) std::tie(lo.y, hi.y) = std::pair{-hi.y, -lo.y};
+    const float right = lo.x + (hi.x - lo.x) * fill;
+    auto project = [&](float x, float y) {
+        return toWindow.transformPoint({q.flipX ? -x : x, q.flipY ? -y : y, 0});
+    };
+    const eng::Vec3 a = project(lo.x, lo.y), b = project(right, hi.y);
+    SDL_FRect dst{std::min(a.x, b.x), std::min(a.y, b.y), std::abs(b.x - a.x), std::abs(b.y - a.y)};
+    if (dst.w <= 0 || dst.h <= 0) return true;
+    const auto ch = [](float v) {
+        return static_cast<Uint8>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255));
+    };
+    const Uint8 r = ch(q.color.r), g = ch(q.color.g), bl = ch(q.color.b), al = ch(q.color.a);
+    ++stats_.blits;
+    if (!e) {
+        SDL_SetRenderDrawColor(renderer_, r, g, bl, al);
+        SDL_SetRenderDrawBlendMode(renderer_, al == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+        SDL_RenderFillRectF(renderer_, &dst);
+        SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+        return true;
+    }
+    // The sprite's rectangle counts pixels up from the picture's lower-left corner.
+    const eng::Sprite& s = *q.sprite;
+    SDL_Rect src{static_cast<int>(std::lround(s.x)),
+                 static_cast<int>(std::lround(static_cast<float>(e->height) - s.y - s.height)),
+                 static_cast<int>(std::lround(s.width * fill)),
+                 static_cast<int>(std::lround(s.height))};
+    if (src.w <= 0 || src.h <= 0) return true;
+    SDL_Texture* tex = e->texture;
+    if (software_) {
+        const int w = static_cast<int>(std::lround(dst.w)),
+                  h = static_cast<int>(std::lround(dst.h));
+        if (SDL_Texture* sized = textures_.atSize(q.sprite->texture, src, w, h)) {
+            tex = sized;
+            src = {0, 0, w, h};
+            // Whole pixels, so SDL sees equal sizes and blits 1:1 rather than stretching.
+            dst = {std::round(dst.x), std::round(dst.y), static_cast<float>(w),
+                   static_cast<float>(h)};
+        }
+    }
+    int flip = SDL_FLIP_NONE;
+    if (ax.x < 0) flip |= SDL_FLIP_HORIZONTAL;
+    if (ay.y > 0) flip |= SDL_FLIP_VERTICAL;  // window y runs down: upright pictures point up
+    SDL_SetTextureColorMod(tex, r, g, bl);
+    SDL_SetTextureAlphaMod(tex, al);
+    SDL_SetTextureBlendMode(tex, e->opaque && al == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+    SDL_RenderCopyExF(renderer_, tex, &src, &dst, 0, nullptr, static_cast<SDL_RendererFlip>(flip));
+    // Geometry batches of this texture take their colours from the vertices alone.
+    if ((r & g & bl & al) != 255) {
+        SDL_SetTextureColorMod(tex, 255, 255, 255);
+        SDL_SetTextureAlphaMod(tex, 255);
+    }
+    return true;
 }
 
 void DrawListRenderer::drawShine(const eng::DrawQuad& q, const eng::Mat4& view,

@@ -1,8 +1,14 @@
 // Renders a frame's draw list with an SDL renderer: the world back to front through the view,
-// then the UI in screen pixels over it. Items in a row that share a texture go to the GPU (or
-// the software rasteriser) in one SDL_RenderGeometry call, so the drawing order is kept exactly.
-// A batch of a picture without an alpha channel whose colours are all opaque is copied without
-// blending, which the software renderer does several times faster (room backgrounds).
+// then the UI in screen pixels over it, keeping the drawing order exactly.
+//
+// A quad that stays an upright rectangle on screen (not turned, not nine-sliced) is one
+// rectangle copy (SDL_RenderCopyExF, mirrored for flips; a plain one a filled rectangle): the
+// software renderer turns that into a blit, where triangles go through its far slower
+// per-pixel rasteriser. On the software renderer a picture drawn again and again at one size
+// is copied from a copy kept at that size (TextureCache::atSize), so the blit is 1:1. Turned,
+// sliced and shined quads and lines go to SDL_RenderGeometry, items in a row sharing a texture
+// in one call. A picture without an alpha channel drawn fully opaque is copied without
+// blending, which is several times faster again (room backgrounds).
 //
 // The list's screen size must be the renderer's output size in pixels. Pictures load on first
 // use from the asset root; texts use TextCache.
@@ -24,6 +30,7 @@ class DrawListRenderer {
     struct Stats {
         size_t quads = 0, lines = 0, texts = 0;
         size_t batches = 0;  // geometry calls
+        size_t blits = 0;    // rectangle copies
     };
 
     // The renderer must outlive this object.
@@ -48,6 +55,8 @@ class DrawListRenderer {
     void drawItems(const eng::DrawList& list, const std::vector<eng::DrawItem>& items,
                    const eng::Mat4& view);
     void flush();
+    // Draws an upright quad as one rectangle copy; false (and nothing drawn) if it is not one.
+    bool blit(const eng::DrawQuad& q, const eng::Mat4& view, const TextureCache::Entry* e);
     // A quad's shine: its picture's strip under the band, drawn again and added.
     void drawShine(const eng::DrawQuad& q, const eng::Mat4& view, const TextureCache::Entry* e);
     void drawText(const eng::DrawText& text, int screenHeight);
@@ -58,6 +67,7 @@ class DrawListRenderer {
     MeshBuilder mesh_;
     SDL_Texture* batchTexture_ = nullptr;
     bool batchOpaque_ = false;  // the batch's texture has no alpha channel
+    bool software_ = false;     // SDL's software renderer: pictures are kept at drawn sizes
     Stats stats_;
 };
 

@@ -9,11 +9,26 @@
 namespace front::desktop {
 
 TextureCache::TextureCache(SDL_Renderer* renderer, eng::Log& log, std::string assetRoot)
-    : renderer_(renderer), log_(log), root_(std::move(assetRoot)) {}
+    : renderer_(renderer), log_(log), root_(std::move(assetRoot)) {
+    SDL_RendererInfo info;
+    if (SDL_GetRendererInfo(renderer, &info) == 0) software_ = info.flags & SDL_RENDERER_SOFTWARE;
+    // Opaque pictures in the window's own format copy without conversion; pictures with
+    // alpha in ARGB8888, which SDL blends onto that format directly.
+    if (SDL_Window* window = SDL_RenderGetWindow(renderer)) {
+        const Uint32 f = SDL_GetWindowPixelFormat(window);
+        if (f != SDL_PIXELFORMAT_UNKNOWN && !SDL_ISPIXELFORMAT_ALPHA(f) &&
+            SDL_BYTESPERPIXEL(f) == 4)
+            opaqueFormat_ = f;
+    }
+}
 
 TextureCache::~TextureCache() {
-    for (auto& [path, e] : entries_)
+    for (auto& [key, s] : sized_)
+        if (s.texture) SDL_DestroyTexture(s.texture);
+    for (auto& [path, e] : entries_) {
         if (e.texture) SDL_DestroyTexture(e.texture);
+        SDL_FreeSurface(e.pixels);
+    }
     for (auto& [path, r] : runtime_)
         if (r.entry.texture) SDL_DestroyTexture(r.entry.texture);
 }
@@ -51,12 +66,21 @@ const TextureCache::Entry& TextureCache::get(const std::string& path) {
     if (it != entries_.end()) return it->second;
     Entry e;
     const std::string file = eng::joinAssetPath(root_, path);
-    if (SDL_Surface* surface = IMG_Load(file.c_str())) {
-        e.opaque = !SDL_ISPIXELFORMAT_ALPHA(surface->format->format) && !surface->format->palette;
-        e.texture = SDL_CreateTextureFromSurface(renderer_, surface);
-        e.width = surface->w;
-        e.height = surface->h;
-        SDL_FreeSurface(surface);
+    if (SDL_Surface* loaded = IMG_Load(file.c_str())) {
+        // A palette picture may have a transparent colour: treat it as having alpha.
+        e.opaque = !SDL_ISPIXELFORMAT_ALPHA(loaded->format->format) && !loaded->format->palette;
+        SDL_Surface* surface = SDL_ConvertSurfaceFormat(
+            loaded, e.opaque ? opaqueFormat_ : Uint32{SDL_PIXELFORMAT_ARGB8888}, 0);
+        SDL_FreeSurface(loaded);
+        if (surface) {
+            e.texture = SDL_CreateTextureFromSurface(renderer_, surface);
+            e.width = surface->w;
+            e.height = surface->h;
+            if (software_)
+                e.pixels = surface;
+            else
+                SDL_FreeSurface(surface);
+        }
     }
     if (e.texture) {
         SDL_SetTextureBlendMode(e.texture, SDL_BLENDMODE_BLEND);
@@ -64,6 +88,39 @@ const TextureCache::Entry& TextureCache::get(const std::string& path) {
         log_.write("Desktop: cannot load picture " + file + ": " + IMG_GetError());
     }
     return entries_.emplace(path, e).first->second;
+}
+
+SDL_Texture* TextureCache::atSize(const std::string& path, SDL_Rect src, int w, int h) {
+    constexpr size_t kMaxSized = 2048;  // sizes kept at once; past it they start again
+    constexpr int kMaxPixels = 4096 * 4096;
+    if (!software_ || w <= 0 || h <= 0 || (src.w == w && src.h == h) ||
+        static_cast<long>(w) * h > kMaxPixels)
+        return nullptr;
+    auto it = entries_.find(path);
+    if (it == entries_.end() || !it->second.pixels) return nullptr;
+    SDL_Surface* from = it->second.pixels;
+    if (src.x < 0 || src.y < 0 || src.x + src.w > from->w || src.y + src.h > from->h)
+        return nullptr;
+    SizeKey key{path, src.x, src.y, src.w, src.h, w, h};
+    auto found = sized_.find(key);
+    if (found == sized_.end()) {
+        if (sized_.size() >= kMaxSized) {
+            for (auto& [k, s] : sized_)
+                if (s.texture) SDL_DestroyTexture(s.texture);
+            sized_.clear();
+        }
+        found = sized_.emplace(std::move(key), Sized{}).first;
+    }
+    Sized& s = found->second;
+    // A size asked for only once (a frame of a scaling tween) is not worth a copy.
+    if (s.texture || ++s.asked < 2) return s.texture;
+    SDL_Surface* to = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, from->format->format);
+    if (!to) return nullptr;
+    SDL_SetSurfaceBlendMode(from, SDL_BLENDMODE_NONE);
+    if (SDL_BlitScaled(from, &src, to, nullptr) == 0)
+        s.texture = SDL_CreateTextureFromSurface(renderer_, to);
+    SDL_FreeSurface(to);
+    return s.texture;
 }
 
 size_t TextureCache::loadedCount() const {

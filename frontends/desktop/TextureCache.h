@@ -1,12 +1,18 @@
 // The pictures sprites name, loaded once as SDL textures (PNG and the other formats SDL_image
 // reads) from the asset root. A picture that does not load logs one line naming it, once, and
 // reads as an entry without a texture, which the renderer draws as a plain quad.
+//
+// Pictures are converted to the renderer's own pixel format as they load, so drawing them
+// converts nothing. On SDL's software renderer the cache also keeps, for a part of a picture
+// asked for at one size on more than one frame, a copy scaled to that size (atSize), so that
+// drawing it is a 1:1 blit rather than a stretch.
 #pragma once
 
 #include <SDL2/SDL.h>
 
 #include <map>
 #include <string>
+#include <tuple>
 
 namespace eng {
 class AssetStore;
@@ -20,8 +26,9 @@ class TextureCache {
   public:
     struct Entry {
         SDL_Texture* texture = nullptr;
-        int width = 0, height = 0;  // pixels
-        bool opaque = false;        // the picture has no alpha channel
+        int width = 0, height = 0;      // pixels
+        bool opaque = false;            // the picture has no alpha channel
+        SDL_Surface* pixels = nullptr;  // software renderer: the loaded pixels, for atSize
     };
 
     // The renderer must outlive the cache.
@@ -37,6 +44,10 @@ class TextureCache {
     // The engine's asset store, which must outlive the cache.
     void useRuntimeTextures(const eng::AssetStore& assets) { assets_ = &assets; }
     size_t loadedCount() const;
+    // Software renderer: the part `src` (pixels) of the picture at `path` scaled to w x h, once
+    // that size has been asked for before; null when there is none (draw from the picture).
+    SDL_Texture* atSize(const std::string& path, SDL_Rect src, int w, int h);
+    size_t sizedCount() const { return sized_.size(); }
 
   private:
     struct RuntimeEntry {
@@ -51,6 +62,14 @@ class TextureCache {
     eng::Log& log_;
     std::string root_;
     std::map<std::string, Entry, std::less<>> entries_;
+    struct Sized {
+        SDL_Texture* texture = nullptr;
+        int asked = 0;
+    };
+    using SizeKey = std::tuple<std::string, int, int, int, int, int, int>;
+    std::map<SizeKey, Sized> sized_;
+    bool software_ = false;
+    Uint32 opaqueFormat_ = SDL_PIXELFORMAT_RGB888;  // the window's, for opaque pictures
 };
 
 }  // namespace front::desktop

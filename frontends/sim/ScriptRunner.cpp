@@ -53,7 +53,8 @@ nlohmann::json ScriptRunner::dump() {
     out["preferences"] = engine_.preferences().values();
     out["audio"] = sounds_.toJson(engine_);
     if (auto* services = dynamic_cast<eng::RecordingServices*>(&engine_.platform()))
-        out["platform"] = {{"calls", services->lines()}};
+        out["platform"] = {{"calls", services->lines()},
+                           {"ratePromptShown", services->ratePromptShown()}};
     return out;
 }
 
@@ -174,12 +175,11 @@ std::optional<ScriptError> ScriptRunner::runWorldStep(const ScriptStep& s) {
         case K::Call: {
             eng::GameObject* o = object();
             if (!o) return noObject();
-            const size_t logged = engine_.log().lines().size();
             if (!eng::callOperation(engine_, *o, s.text2)) {
-                // callOperation says why in one log line.
+                // callOperation has just said why, in one log line.
                 const auto& lines = engine_.log().lines();
-                return fail(s, lines.size() > logged ? lines.back()
-                                                     : "cannot call " + s.text2 + " on " + s.text);
+                return fail(
+                    s, lines.empty() ? "cannot call " + s.text2 + " on " + s.text : lines.back());
             }
             break;
         }
@@ -188,18 +188,33 @@ std::optional<ScriptError> ScriptRunner::runWorldStep(const ScriptStep& s) {
                 return fail(s,
                             "no flag \"" + s.text + "\" (" + joined(processWideFlagNames()) + ")");
             break;
-        case K::Pref:
-            engine_.preferences().setInt(s.text, static_cast<int>(s.a));
+        case K::Pref: {
+            eng::Preferences& prefs = engine_.preferences();
+            prefs.setInt(s.text, static_cast<int>(s.a));
+            if (!prefs.hasKey(s.text))
+                return fail(s, "the preferences refuse the key \"" + s.text + "\" (it holds '=')");
             break;
+        }
         case K::Reachability:
+        case K::Rate:
         case K::Web: {
             auto* double_ = dynamic_cast<eng::RecordingServices*>(&engine_.platform());
             if (!double_) return fail(s, "the platform services are not the recording double");
-            if (s.kind == K::Reachability)
+            if (s.kind == K::Reachability) {
                 double_->setReachability(s.on ? eng::Reachability::LocalNetwork
                                               : eng::Reachability::None);
-            else
+            } else if (s.kind == K::Rate) {
+                const eng::RateAnswer answer = s.text == "Send"     ? eng::RateAnswer::Send
+                                               : s.text == "NotNow" ? eng::RateAnswer::NotNow
+                                                                    : eng::RateAnswer::Never;
+                // The prompt on screen hears it on the next frame; else the next prompt does.
+                if (double_->ratePromptShown())
+                    double_->answerRatePrompt(answer);
+                else
+                    double_->scriptRateAnswer(answer);
+            } else {
                 return answerWeb(s);
+            }
             break;
         }
         default:

@@ -26,7 +26,8 @@ const char* const kUsage =
     "            down2 X Y, move2 X Y, up2, cancel, key escape, click PATH\n"
     "    time:   wait S, frames N, timescale V\n"
     "    world:  load SCENE, destroy PATH, active PATH on|off, call PATH Type.Operation,\n"
-    "            flag NAME 0|1, pref KEY VALUE, reachability on|off, web URL STATUS FILE\n"
+    "            flag NAME 0|1, pref KEY VALUE, reachability on|off, rate Send|NotNow|Never,\n"
+    "            web URL STATUS FILE\n"
     "    output: dump FILE (the dump as it is at that step)\n";
 
 std::string LogLine::numbered() const {

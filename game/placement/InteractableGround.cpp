@@ -7,6 +7,7 @@
 #include "engine/Engine.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/Physics.h"
+#include "game/activities/FillingGlass.h"
 #include "game/characters/CharacterManager.h"
 #include "game/characters/ClothAttacherObjects.h"
 #include "game/core/MainScript.h"
@@ -150,6 +151,7 @@ void Interactable::putBackToStart() {
 
     isAllowToDrag = initAllowToDrag;
     ChildOfPAO = initChildOfPAO;
+    if (auto* glass = gameObject().getComponent<FillingGlass>()) glass->ResetMe();
     if (setMySpriteOnReset)
         if (auto* r = gameObject().getComponent<eng::SpriteRenderer>()) r->sprite = initSprite;
     if (auto* c = gameObject().getComponent<eng::Collider>()) c->setEnabled(true);

@@ -35,6 +35,7 @@ TEST_F(ProcessWideStateTest, TheSnapshotShowsEachStaticAndTheResetPutsItBack) {
              ItemMover::previousPosition = {1, 2, 0};
          },
          {1, 2, 0}},
+        {"ItemMover.dropCount", [] { ItemMover::beginDrop(); }, 1},
         {"CameraController.stop", [] { CameraController::stop = true; }, true},
         {"TouchController.IsStop", [] { TouchController::IsStop = true; }, true},
         {"CamerMovement", [&] { gm.CamerMovement = true; }, true},

@@ -209,6 +209,39 @@ TEST(Lifecycle, ComponentAddedDuringFrameStepStartsOnTheNextFrame) {
         << "first-active handlers of a frame all run before its frame steps";
 }
 
+// The frame-step pass walks only the components that override it; one enabled, disabled,
+// destroyed or added during the pass is treated as if every component were walked.
+TEST(Lifecycle, FrameStepPassFollowsChangesMadeDuringIt) {
+    struct Quiet : eng::Component {};  // no frame step: passed by
+    Lines log;                         // outlives the engine, whose shutdown still reports
+    eng::Engine e(eng::EngineConfig::quiet());
+    auto& a = e.createObject("A");
+    auto& ra = a.addComponent<Recorder>(log, "A");
+    e.createObject("Q").addComponent<Quiet>();
+    auto& rc = e.createObject("C").addComponent<Recorder>(log, "C");
+    e.createObject("Q2").addComponent<Quiet>();
+    auto& rd = e.createObject("D").addComponent<Recorder>(log, "D");
+    auto& re = e.createObject("E").addComponent<Recorder>(log, "E");
+    e.step(kFrame);
+    rd.setEnabled(false);
+    log.clear();
+
+    bool done = false;
+    ra.duringStep = [&] {
+        if (std::exchange(done, true)) return;
+        rc.setEnabled(false);
+        rd.setEnabled(true);
+        e.destroy(re);
+        a.addComponent<Recorder>(log, "A2");
+    };
+    e.step(kFrame);
+    EXPECT_EQ(log, (Lines{"A step", "C disabled", "D enabled", "E disabled", "A2 created",
+                          "A2 enabled", "D step", "E destroyed"}));
+    log.clear();
+    e.step(kFrame);
+    EXPECT_EQ(log, (Lines{"A2 first active", "A step", "A2 step", "D step"}));
+}
+
 TEST(Lifecycle, EngineShutdownDisablesAndDestroysEverything) {
     Lines log;
     {

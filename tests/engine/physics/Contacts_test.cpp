@@ -229,6 +229,58 @@ TEST_F(Contacts, MissingReferenceInAContactHandlerEndsOnlyThatHandler) {
               std::string::npos);
 }
 
+// Pairs of which neither object has a contact listener make no contact; adding or destroying
+// a listener is heard at the next step.
+TEST_F(Contacts, OnlyPairsWithAListenerMakeContacts) {
+    GameObject& a = boxAt(e, "A", {0, 0});
+    boxAt(e, "B", {0.5f, 0});
+    GameObject& z = boxAt(e, "Zone", {0, 0}, {2, 2});
+    z.getComponent<Collider>()->isTrigger = true;
+    runSteps(2);
+    EXPECT_EQ(e.physics().touchingCount(), 0);
+
+    Recorder& onA = a.addComponent<Recorder>(log);
+    runSteps(1);
+    EXPECT_EQ(take(), (Lines{"3 A collide B", "3 A enter Zone"}));
+    EXPECT_EQ(e.physics().touchingCount(), 2);
+
+    e.destroy(onA);  // nobody listens any more: the contacts go, with no one to tell
+    runSteps(1);
+    EXPECT_TRUE(take().empty());
+    EXPECT_EQ(e.physics().touchingCount(), 0);
+
+    z.addComponent<Recorder>(log);
+    runSteps(1);
+    EXPECT_EQ(take(), (Lines{"5 Zone enter A", "5 Zone enter B"}));
+    EXPECT_EQ(e.physics().touchingCount(), 2);
+}
+
+// A listening collider and a quiet one: the pair is looked at again when either moves, is
+// re-read or turns trigger.
+TEST_F(Contacts, AListeningPairIsReexaminedOnMoveReReadAndTriggerFlip) {
+    GameObject& a = item({5, 0}, "A");
+    GameObject& s = boxAt(e, "S", {0, 0});
+    auto& box = *s.getComponent<BoxCollider>();
+    runSteps(1);
+    EXPECT_TRUE(take().empty());
+
+    a.transform().setPosition({0.9f, 0});
+    runSteps(1);
+    EXPECT_EQ(take(), (Lines{"2 A collide S"}));
+    a.transform().setPosition({3, 0});
+    runSteps(1);
+    EXPECT_TRUE(take().empty());
+
+    box.setSize({6, 1});  // the quiet one grows onto A
+    runSteps(1);
+    EXPECT_EQ(take(), (Lines{"4 A collide S"}));
+    box.isTrigger = true;
+    runSteps(1);
+    box.isTrigger = false;
+    runSteps(1);
+    EXPECT_EQ(take(), (Lines{"5 A enter S", "6 A exit S", "6 A collide S"}));
+}
+
 // Random walkers among triggers: the pairs that enter and exit must always be the pairs whose
 // shapes overlap, whatever the fat boxes and moved-lists do.
 TEST_F(Contacts, TouchingPairsAlwaysMatchTestingEveryPair) {

@@ -79,8 +79,10 @@ TEST_F(SceneIncludesTest, SavingWritesTheExpandedObjects) {
     std::string saved = saveSceneText(engine);
     EXPECT_EQ(saved.find("include"), std::string::npos);
 
-    Engine other{eng::EngineConfig::quiet()};
-    AssetCatalog::load(other.assets(), fixture("catalog.json"));
+    // One Engine at a time: the saved text goes back into the same engine, emptied first.
+    for (GameObject* root : engine.roots()) engine.destroy(*root);
+    engine.step(1.0 / 60);
+    Engine& other = engine;
     SceneLoader(other, "").loadText(saved, "saved.json");
     auto* pointer = other.find("Pointer")->getComponent<Probe>();
     EXPECT_EQ(pointer->target.get(), other.find("table/Cup"));

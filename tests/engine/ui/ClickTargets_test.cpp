@@ -86,8 +86,8 @@ TEST_F(ClickTargetsTest, UnknownTypeOperationOrTargetFailsTheLoad) {
             {"name": "L", "id": "lamp", "components": [{"type": "Lamp"}]},
             {"name": "P", "id": "plain", "components": [{"type": "Image", "id": "img"}]}]})";
         try {
-            Engine fresh{eng::EngineConfig::quiet()};
-            SceneLoader(fresh, "").loadText(text, "bad.json");
+            // One Engine at a time: the fixture's; a load that fails leaves its scene as it was.
+            SceneLoader(engine, "").loadText(text, "bad.json");
             ADD_FAILURE() << "loaded";
         } catch (const SceneError& e) {
             EXPECT_EQ(std::string(e.what()), std::string("bad.json: Go: ") + c.message);

@@ -10,6 +10,8 @@
 #include <memory>
 #include <string>
 
+#include <unistd.h>
+
 #include "engine/Engine.h"
 #include "engine/render/Camera.h"
 #include "frontends/desktop/DesktopGame.h"
@@ -33,6 +35,9 @@ inline GameOptions headlessOptions(int width = 480, int height = 270) {
     o.hidden = true;
     o.fixedStep = true;
     o.echoLog = false;
+    o.logFile = (std::filesystem::temp_directory_path() /
+                 ("play-rooms-desktop-test-" + std::to_string(getpid()) + ".log"))
+                    .string();
     o.preferences =
         (std::filesystem::temp_directory_path() / "play-rooms-desktop-test.prefs").string();
     return o;

@@ -6,6 +6,7 @@
 
 #include <cstdlib>
 #include <fstream>
+#include <iterator>
 #include <map>
 
 #include "engine/ui/Button.h"
@@ -18,9 +19,10 @@ namespace {
 
 TEST(GameCommandLine, ReadsEveryOptionAndRejectsMistakes) {
     std::string error;
-    const char* ok[] = {"game",   "--scene",    "Sandbox",      "--manifest", "m.json",
-                        "--size", "640x360",    "--screenshot", "a.png",      "--frames",
-                        "12",     "--software", "--no-sound"};
+    const char* ok[] = {"game",       "--scene",  "Sandbox", "--manifest",
+                        "m.json",     "--size",   "640x360", "--screenshot",
+                        "a.png",      "--frames", "12",      "--software",
+                        "--no-sound", "--log",    "g.log",   "--verbose"};
     auto o = parseGameCommandLine(std::size(ok), ok, error);
     ASSERT_TRUE(o) << error;
     EXPECT_EQ(o->scene, "Sandbox");
@@ -31,6 +33,9 @@ TEST(GameCommandLine, ReadsEveryOptionAndRejectsMistakes) {
     EXPECT_EQ(o->frames, 12);
     EXPECT_TRUE(o->software);
     EXPECT_FALSE(o->sound);
+    EXPECT_EQ(o->logFile, "g.log");
+    EXPECT_TRUE(o->echoLog);
+    EXPECT_FALSE(parseGameCommandLine(1, ok, error)->echoLog);  // quiet unless asked
 
     struct Bad {
         std::vector<const char*> args;
@@ -94,17 +99,34 @@ TEST(UserDataFolder, FollowsTheXdgRules) {
     }
 }
 
-TEST(DesktopGame, PreferencesGoToTheUserDataFolderWhenNotGiven) {
+std::string fileText(const std::filesystem::path& path) {
+    std::ifstream in(path);
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+TEST(DesktopGame, PreferencesAndTheLogGoToTheUserDataFolderWhenNotGiven) {
     const auto dir = std::filesystem::temp_directory_path() / "play-rooms-xdg-test";
     std::filesystem::remove_all(dir);
     Env xdg("XDG_DATA_HOME", dir.c_str());
     GameOptions o = testing::headlessOptions();
     o.preferences.clear();
+    o.logFile.clear();
+    const auto log = dir / "play-rooms" / "game.log";
+    {
+        auto game = testing::openGame(o);
+        game->engine().preferences().setInt("Stars", 3);
+        EXPECT_EQ(game->engine().preferences().path(),
+                  (dir / "play-rooms" / "preferences.txt").string());
+        EXPECT_TRUE(std::filesystem::exists(dir / "play-rooms" / "preferences.txt"));
+        game->engine().log().write("first run's line");
+        EXPECT_NE(fileText(log).find("first run's line\n"), std::string::npos);
+    }
+    // The next start begins the file again.
     auto game = testing::openGame(o);
-    game->engine().preferences().setInt("Stars", 3);
-    EXPECT_EQ(game->engine().preferences().path(),
-              (dir / "play-rooms" / "preferences.txt").string());
-    EXPECT_TRUE(std::filesystem::exists(dir / "play-rooms" / "preferences.txt"));
+    game->engine().log().write("second run's line");
+    const std::string text = fileText(log);
+    EXPECT_EQ(text.find("first run's line"), std::string::npos) << text;
+    EXPECT_NE(text.find("second run's line\n"), std::string::npos) << text;
 }
 
 TEST(DesktopGame, AnInputScriptThroughSdlEventsEndsWhereGameSimEndsIt) {

@@ -9,6 +9,7 @@
 #include "engine/render/SpriteRenderer.h"
 #include "frontends/desktop/DesktopFixture.h"
 #include "frontends/desktop/DrawListRenderer.h"
+#include "frontends/desktop/MeshBuilder.h"
 
 namespace front::desktop {
 namespace {
@@ -152,7 +153,7 @@ TEST_F(HandMadeList, ItemsSharingATextureAroundAnotherKeepTheirOrder) {
     EXPECT_GT(wood.r, wood.b + 40) << "the last picture is drawn over the red quad";
     EXPECT_LT(wood.g, 200);
     EXPECT_TRUE(near(white, {255, 255, 255, 255}, 0)) << "cleared to the background colour";
-    EXPECT_EQ(drawer->lastStats().batches, 3u);
+    EXPECT_EQ(drawer->lastStats().blits, 3u) << "upright quads are one copy each, in order";
 }
 
 TEST_F(HandMadeList, AlphaBlendsOverWhatIsBehindEvenOnAnOpaquePicture) {
@@ -163,6 +164,66 @@ TEST_F(HandMadeList, AlphaBlendsOverWhatIsBehindEvenOnAnOpaquePicture) {
     EXPECT_NEAR(half.r, 128, 3);
     EXPECT_NEAR(half.b, 255, 3);
     EXPECT_TRUE(near(hidden, {255, 255, 255, 255}, 0));
+}
+
+// Upright quads go to the rectangle copy (from a copy kept at the drawn size, from the second
+// frame on); they must look as the triangles they replace: flips, fill, tint, half alpha, a
+// plain rectangle, a picture scaled up and one scaled down. Edges may round a pixel either way.
+TEST_F(HandMadeList, UprightQuadsLookAsTheirTrianglesDo) {
+    eng::Sprite apple;
+    apple.texture = "textures/sandbox/apple.png";
+    apple.width = apple.height = 80;  // the whole picture
+    quad(&floor, {-2, 1}, {2.5f, 2.5f}, {1, 1, 1, 1});
+    quad(&apple, {2, 2}, {2.2f, 2.2f}, {1, 0.6f, 0.6f, 1});  // scaled down, tinted
+    quad(&apple, {-2, -2}, {3, 2}, {1, 1, 1, 0.5f});         // up, half alpha
+    list.quads.back().flipX = true;
+    quad(&apple, {2.5f, -2.5f}, {1.5f, 1.5f}, {1, 1, 1, 1});
+    list.quads.back().flipY = true;
+    list.quads.back().fill = 0.6f;
+    quad(nullptr, {0, 0}, {0.8f, 3}, {0.2f, 0.8f, 0.2f, 0.7f});
+
+    auto shot = [&] {
+        std::vector<Uint32> px(100 * 100);
+        SDL_RenderReadPixels(renderer, nullptr, SDL_PIXELFORMAT_ABGR8888, px.data(), 400);
+        return px;
+    };
+    // The same list as triangles only: the way every quad used to be drawn.
+    auto triangles = [&] {
+        SDL_SetRenderDrawColor(renderer, 255, 255, 255, 255);
+        SDL_RenderClear(renderer);
+        SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_BLEND);
+        MeshBuilder mesh;
+        const eng::Mat4 view = worldToWindow(list);
+        for (const eng::DrawQuad& q : list.quads) {
+            const auto* e = q.sprite ? &drawer->textures().get(q.sprite->texture) : nullptr;
+            mesh.clear();
+            mesh.addQuad(q, view, e ? e->width : 0, e ? e->height : 0);
+            if (e) SDL_SetTextureBlendMode(e->texture, SDL_BLENDMODE_BLEND);
+            SDL_RenderGeometry(renderer, e ? e->texture : nullptr, mesh.vertices().data(),
+                               static_cast<int>(mesh.vertices().size()), mesh.indices().data(),
+                               static_cast<int>(mesh.indices().size()));
+        }
+        return shot();
+    };
+    auto differing = [](const std::vector<Uint32>& a, const std::vector<Uint32>& b) {
+        int n = 0;
+        for (size_t i = 0; i < a.size(); ++i) {
+            SDL_Color x, y;
+            std::memcpy(&x, &a[i], 4);
+            std::memcpy(&y, &b[i], 4);
+            n += !near(x, y, 12);
+        }
+        return n;
+    };
+    const auto expected = triangles();
+    for (int frame = 0; frame < 3; ++frame) {
+        SCOPED_TRACE(frame);
+        drawer->render(list);
+        EXPECT_EQ(drawer->lastStats().blits, 5u);
+        // Edges and nearest sampling round a pixel either way: about a third of the edge pixels.
+        EXPECT_LT(differing(shot(), expected), 500) << "of 10,000 pixels";
+    }
+    EXPECT_GT(drawer->textures().sizedCount(), 0u);
 }
 
 TEST_F(HandMadeList, AMissingPictureLogsOnceAndDrawsAPlainQuad) {

@@ -127,6 +127,24 @@ TEST_F(ScriptRunnerTest, OperationsByNameDriveTheKitchenBetweenDumps) {
     EXPECT_EQ(r.dump["sceneIndex"], manifest.buildIndex("OutDoorScene"));
 }
 
+TEST_F(ScriptRunnerTest, TheGardensRatePromptIsAnsweredAheadOrWhileItIsUp) {
+    const auto r = front::sim::runSimulation(sandbox(kAssets + "/scripts/sim-rate.txt"));
+    ASSERT_EQ(r.exitCode, 0) << r.error;
+    ASSERT_EQ(r.dumps.size(), 2u);
+    struct Seen {
+        const nlohmann::json& dump;
+        bool locked;
+    };
+    for (const Seen& seen :
+         {Seen{r.dumps[0].dump, false}, Seen{r.dumps[1].dump, true}, Seen{r.dump, false}}) {
+        SCOPED_TRACE(seen.dump["frame"].dump());
+        EXPECT_EQ(seen.dump["scene"], "OutDoorScene");
+        EXPECT_EQ(seen.dump["processWide"]["GameManager"]["ForUI"], seen.locked);
+        EXPECT_EQ(seen.dump["platform"]["ratePromptShown"], seen.locked);
+    }
+    EXPECT_EQ(r.dump["platform"]["calls"].back(), "showRatePrompt()");
+}
+
 TEST_F(ScriptRunnerTest, ASecondFingerAndACancelLeaveTheFirstFingersDragAlone) {
     const auto r = front::sim::runSimulation(sandbox(kAssets + "/scripts/sim-fingers.txt"));
     ASSERT_EQ(r.exitCode, 0) << r.error;
@@ -184,6 +202,7 @@ TEST_F(ScriptRunnerTest, AStepThatCannotBeCarriedOutNamesTheFileAndLine) {
         {"flag ForEver 1", "flag: no flag \"ForEver\" (CamerMovement, Tapped, ForUI"},
         {"call Nowhere Interactable.InteractedWith", "call: no object named \"Nowhere\""},
         {"call Teddy Interactable.Juggle", "call: Operations: Interactable.Juggle on Teddy"},
+        {"pref Music=On 1", "pref: the preferences refuse the key \"Music=On\""},
         {"web https://a.example/x 200 no-such-file.json", "web: cannot read"},
         {"web https://a.example/x 500 body.json", "web: a failure (status 500) takes no file"},
         {"web https://a.example/x 200 -", "web: a 200 answer needs a file"},

@@ -12,7 +12,6 @@
 #include "FlowFixture.h"
 #include "engine/data/AssetFiles.h"
 #include "frontends/common/InputScript.h"
-#include "frontends/common/RatePromptDialog.h"
 #include "frontends/sim/ScriptRunner.h"
 
 namespace {
@@ -29,7 +28,9 @@ TEST_F(Journey, EveryRouteByTouchReachesEveryScene) {
     engine.setScreen({1920, 1080});
     ASSERT_TRUE(engine.scenes().openManifest(PLAY_ASSETS "/manifest.json"));
     auto& platform = static_cast<eng::RecordingServices&>(engine.platform());
-    front::RatePromptDialog::install(engine, std::string(engine.scenes().setting("storeAddress")));
+    // Every rating prompt a room asks for is answered "not now" two frames later (the dialog
+    // that shows it on the desktop is tested on its own), whichever rooms ask.
+    for (int i = 0; i < 64; ++i) platform.scriptRateAnswer(eng::RateAnswer::NotNow, 2);
     engine.scenes().loadScene("MainMenu");
     engine.scenes().endOfFrame();
 

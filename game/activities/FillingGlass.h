@@ -1,0 +1,27 @@
+// A glass the juicer's jug pours into: its juice layer rises while the jug pours over it and
+// the glass counts as full from 0.33 units; a reset empties it again.
+#pragma once
+
+#include "engine/core/Behaviour.h"
+#include "engine/core/Ref.h"
+#include "engine/render/SpriteRenderer.h"
+
+namespace game {
+
+class FillingGlass : public eng::Behaviour {
+  public:
+    static constexpr float kFullHeight = 0.33f;
+    static constexpr float kRate = 0.1f;  // units a second of contact
+
+    eng::Ref<eng::SpriteRenderer> MyFillingLayer{"MyFillingLayer"};
+    bool isFilled = false;
+
+    // One contact step of pouring: raises the juice (never past full) or marks it full.
+    void FillMe();
+    // Empty again: not full, juice height 0, width kept.
+    void ResetMe();
+
+    void declareFields(eng::FieldVisitor& f) override;
+};
+
+}  // namespace game

@@ -1,0 +1,22 @@
+// An hourglass flask: each tap plays the tap sound and starts or stops its animator.
+// It starts off.
+#pragma once
+
+#include "engine/anim/Animator.h"
+#include "engine/core/Behaviour.h"
+#include "engine/core/Ref.h"
+
+namespace game {
+
+class TimeFlask : public eng::Behaviour {
+  public:
+    int countFlask = 0;  // 1 while running
+    eng::Ref<eng::Animator> FlaskAnim{"FlaskAnim"};
+
+    void declareFields(eng::FieldVisitor& f) override;
+
+  protected:
+    void onPointerDown() override;
+};
+
+}  // namespace game

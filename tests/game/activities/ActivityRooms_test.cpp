@@ -1,0 +1,169 @@
+// Each room's activities played end to end through the simulator: the room file with its
+// activities piece and the room's input script; the dumps along the way show each step's
+// visible change.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+
+#include "GameFixture.h"
+#include "frontends/sim/Simulation.h"
+
+namespace {
+
+const nlohmann::json& objectAt(const nlohmann::json& dump, const std::string& path) {
+    static const nlohmann::json none;
+    for (const auto& o : dump["objects"])
+        if (o["path"] == path) return o;
+    ADD_FAILURE() << "no object " << path;
+    return none;
+}
+const nlohmann::json& fields(const nlohmann::json& o, const char* type) {
+    static const nlohmann::json none;
+    for (const auto& c : o["components"])
+        if (c["type"] == type) return c["fields"];
+    ADD_FAILURE() << "no " << type << " on " << o["path"];
+    return none;
+}
+std::string sprite(const nlohmann::json& o) {
+    return o["renderers"][0]["sprite"];
+}
+double alpha(const nlohmann::json& o) {
+    return o["renderers"][0]["color"][3];
+}
+
+class ActivityRoomTest : public ::testing::Test {
+  protected:
+    ActivityRoomTest() { gametest::resetProcessWideState(); }
+    ~ActivityRoomTest() override { gametest::resetProcessWideState(); }
+
+    front::sim::SimulationResult play(const char* scene, const char* script) {
+        front::sim::SimulationOptions o;
+        o.manifest = std::string(PLAY_ASSETS) + "/manifest.json";
+        o.scene = scene;
+        o.inputScript = std::string(PLAY_ASSETS) + "/scripts/" + script;
+        return front::sim::runSimulation(o);
+    }
+    static const nlohmann::json& dumpNamed(const front::sim::SimulationResult& r,
+                                           const char* name) {
+        auto it = std::find_if(r.dumps.begin(), r.dumps.end(),
+                               [&](const auto& m) { return m.file == name; });
+        if (it == r.dumps.end()) throw std::runtime_error(std::string("no dump ") + name);
+        return it->dump;
+    }
+    static bool sounded(const nlohmann::json& dump, const char* clip) {
+        for (const auto& shot : dump["audio"]["oneShots"])
+            if (shot["clip"] == clip) return true;
+        return false;
+    }
+    static bool handlerFailed(const front::sim::SimulationResult& r) {
+        for (const auto& l : r.log)
+            if (l.find("Missing reference") != std::string::npos ||
+                l.find("Error in") != std::string::npos)
+                return true;
+        return false;
+    }
+};
+
+TEST_F(ActivityRoomTest, KitchenMakesJuiceBakesADishAndFillsTheBucket) {
+    const auto r = play("KItchenScene", "activities-kitchen.txt");
+    ASSERT_EQ(r.exitCode, 0) << r.error;
+    EXPECT_FALSE(handlerFailed(r));
+    const std::string jug = "activities/Juicer/JugArea/JugSlot/Jug";
+
+    const auto& juicing = dumpNamed(r, "juicing.json");
+    EXPECT_EQ(fields(objectAt(juicing, "activities/Juicer/FruitArea/FruitSlot/Apple"),
+                     "Interactable")["isAllowToDrag"],
+              false);
+    EXPECT_TRUE(objectAt(juicing, "activities/Juicer/Lid/Closed")["activeInHierarchy"]);
+
+    const auto& made = dumpNamed(r, "juice-made.json");
+    EXPECT_EQ(fields(objectAt(made, "activities/Juicer"), "JucierMachine")["isEmpty"], false);
+    EXPECT_NEAR(alpha(objectAt(made, jug + "/Picture/Juice")), 1, 1e-3);
+    EXPECT_EQ(objectAt(made, "activities/Apple")["parent"], "activities") << "back at its start";
+    EXPECT_NEAR(objectAt(made, "activities/Apple")["position"][0].get<double>(), -9.5, 1e-3);
+
+    const auto& pouring = dumpNamed(r, "pouring.json");
+    EXPECT_NEAR(objectAt(pouring, "Jug/Picture")["rotation"][2].get<double>(), 271, 0.5);
+    EXPECT_EQ(fields(objectAt(pouring, "activities/Glass1"), "FillingGlass")["isFilled"], true);
+
+    const auto& poured = dumpNamed(r, "juice-poured.json");
+    EXPECT_EQ(objectAt(poured, jug)["parent"], "activities/Juicer/JugArea/JugSlot");
+    EXPECT_FALSE(objectAt(poured, jug + "/Pour")["activeInHierarchy"]);
+    EXPECT_NEAR(objectAt(poured, jug + "/Picture")["rotation"][2].get<double>(), 0, 0.5);
+
+    const auto& baking = dumpNamed(r, "baking.json");
+    EXPECT_NEAR(alpha(objectAt(baking, "activities/Oven/Glow")), 0.5, 0.05);
+    EXPECT_EQ(sprite(objectAt(baking, "activities/Oven/Inside/Spot/Dish")), "activities/dish");
+    const auto& baked = dumpNamed(r, "baked.json");
+    EXPECT_EQ(sprite(objectAt(baked, "activities/Oven/Inside/Spot/Dish")), "activities/dish-baked");
+    EXPECT_EQ(alpha(objectAt(baked, "activities/Oven/Glow")), 0);
+    EXPECT_GT(objectAt(baked, "activities/Oven/Door")["rotation"][1].get<double>(), 30)
+        << "the door opens";
+
+    EXPECT_GT(objectAt(r.dump, "activities/UnderTap/Spot/Bucket/Water")["scale"][0].get<double>(),
+              0.85);
+    EXPECT_EQ(sprite(objectAt(r.dump, "activities/Tap")), "activities/tap-closed");
+    for (const char* clip :
+         {"activities/juicer", "activities/click", "sfx/place", "sfx/pop", "containers/door-open"})
+        EXPECT_TRUE(sounded(r.dump, clip)) << clip;
+}
+
+// The flower grown in four steps, with the can filled at the garden tap on the way.
+TEST_F(ActivityRoomTest, GardenGrowsTheSunflowerFromDigToWatering) {
+    const auto r = play("OutDoorScene", "activities-garden.txt");
+    ASSERT_EQ(r.exitCode, 0) << r.error;
+    EXPECT_FALSE(handlerFailed(r));
+    const std::string patch = "activities/Patch";
+    auto shown = [&](const nlohmann::json& d, const char* child) {
+        return objectAt(d, patch + "/" + child)["activeInHierarchy"].get<bool>();
+    };
+    auto flower = [&](const nlohmann::json& d) { return objectAt(d, patch + "/Areas/Flower"); };
+
+    const auto& dug = dumpNamed(r, "dug.json");
+    EXPECT_FALSE(shown(dug, "Ground"));
+    EXPECT_TRUE(shown(dug, "Heap"));
+    EXPECT_EQ(fields(objectAt(dug, patch), "MudDigging")["isDigged"], true);
+
+    const auto& seeded = dumpNamed(r, "seeded.json");
+    EXPECT_EQ(sprite(flower(seeded)), "activities/flower-sunflower");
+    EXPECT_EQ(fields(objectAt(seeded, patch), "MudDigging")["isSeeded"], true);
+    EXPECT_EQ(fields(objectAt(seeded, patch), "MudDigging")["isReady"], false);
+
+    const auto& ready = dumpNamed(r, "ready.json");
+    EXPECT_TRUE(shown(ready, "Bed"));
+    EXPECT_FALSE(shown(ready, "Heap"));
+    EXPECT_EQ(fields(objectAt(ready, patch), "MudDigging")["isReady"], true);
+    EXPECT_NEAR(flower(ready)["scale"][0].get<double>(), 0.2, 1e-3) << "no water yet";
+
+    const auto& full = dumpNamed(r, "can-full.json");
+    const auto& can = objectAt(full, "activities/GardenTap/TapArea/Spot/WateringCan");
+    EXPECT_EQ(fields(can, "WaterCan")["IsFilling"], false) << "full: it stopped by itself";
+    EXPECT_GT(objectAt(full, "activities/GardenTap/Puddle")["scale"][0].get<double>(), 0.05)
+        << "the puddle spread before the can came";
+
+    const auto& watering = dumpNamed(r, "watering.json");
+    EXPECT_EQ(fields(objectAt(watering, "WateringCan"), "WaterCan")["IsEmpty"], true) << "pouring";
+    EXPECT_EQ(objectAt(watering, "activities/GardenTap/Puddle")["scale"][0].get<double>(), 0)
+        << "dried away once the tap was off";
+    EXPECT_GT(flower(r.dump)["scale"][0].get<double>(), 0.7);
+    for (const char* clip : {"activities/click", "activities/dig", "activities/seeds", "sfx/pop"})
+        EXPECT_TRUE(sounded(r.dump, clip)) << clip;
+}
+
+TEST_F(ActivityRoomTest, KitchenCornerDrawsAndErasesLightsTheFireAndColoursTheBubbles) {
+    const auto r = play("KItchenScene", "activities-kitchen-corner.txt");
+    ASSERT_EQ(r.exitCode, 0) << r.error;
+    EXPECT_FALSE(handlerFailed(r));
+    EXPECT_NEAR(alpha(objectAt(dumpNamed(r, "drawn.json"), "activities/Paper")), 1, 1e-3);
+    EXPECT_EQ(alpha(objectAt(dumpNamed(r, "erased.json"), "activities/Paper")), 0);
+    const auto& fire = dumpNamed(r, "fire.json");
+    objectAt(fire, "activities/Fireplace/Hearth/WoodSpot/Wood");
+    EXPECT_TRUE(sounded(fire, "activities/fire"));
+    const auto& bubbles = fields(objectAt(r.dump, "activities/BubbleMachine/Bubbles"),
+                                 "ParticleEffect")["startColor"];
+    EXPECT_NEAR(bubbles[0].get<double>(), 1, 1e-3);
+    EXPECT_NEAR(bubbles[1].get<double>(), 0.35, 1e-3) << "red";
+}
+
+}  // namespace
