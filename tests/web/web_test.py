@@ -151,7 +151,7 @@ class PageAgainstSimulator(unittest.TestCase):
 
 
 class LivePage(unittest.TestCase):
-    """The page as a player gets it: the menu on screen, the files kept for offline play."""
+    """The page as a player gets it: the mouse through pointer events, the installed app."""
 
     @classmethod
     def setUpClass(cls):
@@ -161,7 +161,7 @@ class LivePage(unittest.TestCase):
     def tearDownClass(cls):
         cls.site.close()
 
-    def test_the_menu_shows_and_the_files_are_kept_for_offline_play(self):
+    def test_a_tap_on_play_leaves_the_menu_and_the_files_are_kept_for_offline_play(self):
         flags = [f for f in CHROMIUM_FLAGS if not f.startswith("--virtual-time")]
         flags = [f if not f.startswith("--window-size") else "--window-size=1280,720"
                  for f in flags]
@@ -169,6 +169,19 @@ class LivePage(unittest.TestCase):
         try:
             page.wait_for("document.body.getAttribute('data-scene') === 'MainMenu'")
             page.wait_for("document.body.hasAttribute('data-first-frame-ms')")
+            # The play button sits in the middle, two thirds down; it answers once it has slid
+            # in, so the tap is repeated until the menu goes. The first tap also takes the page
+            # full screen, which must not move the tap's own release.
+            left = "document.body.getAttribute('data-scene') !== 'MainMenu'"
+            for _ in range(10):
+                w, h = page.evaluate("[innerWidth, innerHeight]")  # full screen resizes
+                page.click(w / 2, h * 0.68)
+                try:
+                    page.wait_for(left, 1)
+                    break
+                except AssertionError:
+                    pass
+            self.assertTrue(page.evaluate(left), "a tap on play did not leave the menu")
             # The service worker holds the game's files once the page has loaded.
             page.wait_for("navigator.serviceWorker.ready.then(r => !!r.active)")
             kept = page.wait_for("""caches.keys().then(ks => Promise.all(ks.map(k =>

@@ -81,6 +81,9 @@ TEST(InputScript, MalformedLineStopsWithItsNumber) {
         {"up now\n", 1, "takes 0 argument(s)"},
         {"key space\n", 1, "unknown key"},
         {"down nan 3\n", 1, "not a number"},
+        // Numbers read with strtod on the web: what it takes and the format does not.
+        {"down 0x10 3\n", 1, "not a number"},
+        {"down +1 3\n", 1, "not a number"},
         {"load\n", 1, "\"load\" takes SCENE"},
         {"active Cup\n", 1, "\"active\" takes PATH on|off"},
         {"active Cup maybe\n", 1, "\"maybe\" is not on or off"},
