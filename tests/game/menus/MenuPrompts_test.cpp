@@ -31,6 +31,21 @@ TEST_F(MenuPromptsTest, RatePanelCountsItsEventThenShowsThePrompt) {
     EXPECT_TRUE(game::GameManager::Instance().ForUI) << "the prompt holds the popup lock";
 }
 
+TEST_F(MenuPromptsTest, AnsweringThePromptGivesBackTheLockAsItFoundIt) {
+    for (bool popupUp : {false, true}) {
+        SCOPED_TRACE(popupUp);
+        game::GameManager::Instance().ForUI = popupUp;  // the settings popup open or not
+        auto& panel = make<game::CaliingRatePanel>();
+        frame();
+        EXPECT_TRUE(game::GameManager::Instance().ForUI);
+        device().answerRatePrompt(eng::RateAnswer::NotNow);
+        frames(2);
+        EXPECT_EQ(game::GameManager::Instance().ForUI, popupUp);
+        engine.destroy(panel.gameObject());
+        frame();
+    }
+}
+
 TEST_F(MenuPromptsTest, AppOpenAdvertIsLoadedAtStartAndShownOnlyWhenItLoaded) {
     for (bool available : {true, false}) {
         SCOPED_TRACE(available);
