@@ -38,7 +38,8 @@ struct MalformedInputs : ::testing::Test {
 
 TEST_F(MalformedInputs, ManifestsAndScriptsThatCannotBeUsedStopWithTheirFileNamed) {
     std::string deep(5000, '[');
-    const std::string garbage("\x89\x00\xff\xfe binary \x01\x02", 16);
+    constexpr char kGarbage[] = "\x89\x00\xff\xfe binary \x01\x02";
+    const std::string garbage(kGarbage, sizeof kGarbage - 1);  // the NUL inside kept
     const std::string huge(10 * 1024 * 1024, 'x');
     struct Case {
         const char* name;

@@ -172,7 +172,8 @@ TEST_P(DotGameTraceTest, TracingEveryDotAndClosingTheShapeWins) {
 
     reach(dotPos(0));
     EXPECT_EQ(logged("BDot0"), 1u);
-    EXPECT_TRUE(pen->isDestroying() || engine.find("StartPoint") == nullptr);
+    // The pen goes at the win: freed already, or on its way out.
+    EXPECT_TRUE(engine.find("StartPoint") == nullptr || pen->isDestroying());
     expectNear(lineOf(g, 3).worldPoint(1), dotPos(0));
     for (auto& d : g.dots) EXPECT_FALSE(d->activeSelf());
     EXPECT_EQ(star.getComponent<eng::SpriteRenderer>()->color, (eng::Color{1, 1, 1, 1}));
