@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Sets up, builds and runs the whole test suite. PRESET picks a configure preset of
-# CMakePresets.json (dev by default; CI uses ci and ci-asan), BUILD_DIR another folder and
+# CMakePresets.json (dev by default; CI uses ci-asan), BUILD_DIR another folder and
 # CMAKE_ARGS more cmake arguments.
 set -euo pipefail
 cd "$(dirname "$0")/.."

@@ -17,6 +17,7 @@
 #include "game/props/PropSounds.h"
 #include "game/props/ScaleIcons.h"
 #include "game/props/SideTableHandle.h"
+#include "game/props/TapWobble.h"
 #include "game/props/ThreadHandler.h"
 #include "game/props/ThreadRenderer.h"
 #include "game/props/TimeFlask.h"
@@ -51,6 +52,7 @@ void registerPropTypes(eng::TypeRegistry& registry) {
     registry.add<Check>("Check");
     registry.add<ScaleIcons>("ScaleIcons");
     registry.add<PropSounds>("PropSounds");
+    registry.add<TapWobble>("TapWobble");
 }
 
 }  // namespace game

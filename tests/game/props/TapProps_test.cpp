@@ -17,6 +17,7 @@
 #include "game/props/Mirror.h"
 #include "game/props/PhotoWork.h"
 #include "game/props/SideTableHandle.h"
+#include "game/props/TapWobble.h"
 #include "game/props/TimeFlask.h"
 #include "game/props/ToasterScript.h"
 
@@ -297,3 +298,30 @@ TEST_F(TapPropTest, APropMissingItsTargetSaysWhichFieldAndTheNextFrameGoesOn) {
 }
 
 }  // namespace
+
+// Furniture's wobble: the sound on every tap, its own clip when it has one; the scale moves and
+// settles back to the resting scale, even when a second tap restarts it half-way.
+TEST_F(TapPropTest, FurnitureWobblesBackToItsRestingScaleWithItsSound) {
+    auto& chair = prop<game::TapWobble>("Chair", {0, 0, 0}, [](auto&) {});
+    auto& bench = prop<game::TapWobble>("Bench", {3, 0, 0}, [&](auto& w) {
+        w.sound = clip("creak", 0.2f);
+        w.transform().setLocalScale({2, 2, 1});
+    });
+    tapAt({0, 0, 0});
+    EXPECT_EQ(sounded("tap"), 1u);
+    bool moved = false;
+    for (int f = 0; f < 10; ++f) {
+        frame();
+        moved |= chair.transform().localScale() != Vec3{1, 1, 1};
+    }
+    EXPECT_TRUE(moved);
+    tapAt({0, 0, 0});
+    EXPECT_EQ(sounded("tap"), 2u);
+    wait(1);
+    EXPECT_EQ(chair.transform().localScale(), (Vec3{1, 1, 1}));
+    tapAt({3, 0, 0});
+    EXPECT_EQ(sounded("creak"), 1u);
+    EXPECT_EQ(sounded("tap"), 2u);
+    wait(1);
+    EXPECT_EQ(bench.transform().localScale(), (Vec3{2, 2, 1}));
+}
