@@ -110,7 +110,7 @@ def pattern(kind, color, w, h):
 def draw_kid_dress(w, h, r):
     """A dress worn or held up: straps, a bodice and a wide skirt."""
     color = r["color"]
-    clip = f'dress{abs(hash(color)) % 1000}'
+    clip = 'dress' + color.lstrip('#')  # stable between runs, unlike hash()
     shape = (f'M{w * 0.3} 0 H{w * 0.42} L{w * 0.44} {h * 0.12} H{w * 0.56} L{w * 0.58} 0 H{w * 0.7} L{w * 0.72} {h * 0.38} '
              f'L{w * 0.97} {h * 0.97} H{w * 0.03} L{w * 0.28} {h * 0.38} Z')
     defs = f'<clipPath id="{clip}"><path d="{shape}"/></clipPath>'
