@@ -29,8 +29,8 @@ const nlohmann::json& fieldsOf(const nlohmann::json& object, const char* type) {
 
 class FlowScripts : public ::testing::Test {
   protected:
-    FlowScripts() { gametest::resetFlowState(); }
-    ~FlowScripts() override { gametest::resetFlowState(); }
+    FlowScripts() { gametest::resetProcessWideState(); }
+    ~FlowScripts() override { gametest::resetProcessWideState(); }
 };
 
 TEST_F(FlowScripts, TheSettingsTogglesLeaveKnobsPicturesAndVolumesAsPressed) {
@@ -71,7 +71,7 @@ TEST_F(FlowScripts, EveryBuiltSceneOpensAndRunsWithNothingMissing) {
     ASSERT_EQ(manifest.scenes.size(), 13u);
     for (const eng::SceneEntry& e : manifest.scenes) {
         SCOPED_TRACE(e.name);
-        gametest::resetFlowState();
+        gametest::resetProcessWideState();
         front::sim::SimulationOptions o;
         o.manifest = std::string(PLAY_ASSETS) + "/manifest.json";
         o.scene = e.name;
