@@ -153,6 +153,12 @@ void ItemMover::OnTouchMoved() {
     }
 }
 
+void ItemMover::carryUnderPointer() {
+    const eng::Vec3 pointer = engine().input().pointerPosition();
+    const eng::Vec3 world = myCamera->screenToWorldPoint({pointer.x, pointer.y, 0});
+    offset = {0, 0, -world.z};
+}
+
 void ItemMover::ChangeMyScaleAccordingToWorld(eng::GameObject& objectToScale) {
     if (!isScalingEffectUse) return;
     const float s = scaleForHeight(objectToScale.transform().position().y);

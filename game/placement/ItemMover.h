@@ -48,6 +48,9 @@ class ItemMover : public eng::Behaviour {
     void OnTouchBegin(eng::Vec3 mosPos);
     // Applies the height scaling to any object, by its own world y.
     void ChangeMyScaleAccordingToWorld(eng::GameObject& objectToScale);
+    // The selected object was put under the finger by something other than a press on it (a
+    // tap area's hand-over): carry it from there, not with the offset of the last pick-up.
+    void carryUnderPointer();
 
     void declareFields(eng::FieldVisitor& f) override;
 
