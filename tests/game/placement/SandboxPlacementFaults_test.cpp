@@ -94,6 +94,14 @@ INSTANTIATE_TEST_SUITE_P(
                    EXPECT_EQ(a["position"][2], 0.0);
                    EXPECT_TRUE(d["processWide"]["ItemMover.selectedItem"].is_null());
                }},
+        // The cup's move ends on its plate without freeing the lock of the pear still held.
+        Replay{"placement-move-lock.txt",
+               [](const json& d, const auto&) {
+                   EXPECT_EQ(object(d, "Table/Top/Plate1/Cup")["parent"], "Table/Top/Plate1");
+                   EXPECT_EQ(d["processWide"]["ItemMover.selectedItem"], "SnackA");
+                   EXPECT_EQ(d["processWide"]["ItemMover.stop"], true);
+                   expectAt(object(d, "SnackA"), -4, 0);
+               }},
         // The wall tap's late release leaves the teddy in the finger.
         Replay{"placement-stale-release.txt",
                [](const json& d, const auto&) {
