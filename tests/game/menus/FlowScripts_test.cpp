@@ -68,7 +68,7 @@ TEST_F(FlowScripts, TheSettingsTogglesLeaveKnobsPicturesAndVolumesAsPressed) {
 TEST_F(FlowScripts, EveryBuiltSceneOpensAndRunsWithNothingMissing) {
     const eng::GameManifest manifest =
         eng::GameManifest::load(std::string(PLAY_ASSETS) + "/manifest.json");
-    ASSERT_EQ(manifest.scenes.size(), 13u);
+    ASSERT_EQ(manifest.scenes.size(), 12u);
     for (const eng::SceneEntry& e : manifest.scenes) {
         SCOPED_TRACE(e.name);
         gametest::resetProcessWideState();
