@@ -409,8 +409,9 @@ def bar_objects(seat_ids, makeup):
 
 
 def seat(name, sid, at, sprite, seat_at, size, points, extra=None, order=-3, seat_sprite=None,
-         clip="characters/sitting"):
-    """A piece of furniture on the floor with a seat area (a trigger) and its points."""
+         clip="characters/sitting", knock=None):
+    """A piece of furniture on the floor with a seat area (a trigger) and its points; with a
+    `knock` sound it answers a tap (TapWobble, over a box fitted to its picture)."""
     ref = f"{sid}Sprite"
     seat_components = [
         {"type": "BoxCollider", "size": size, "isTrigger": True},
@@ -419,8 +420,11 @@ def seat(name, sid, at, sprite, seat_at, size, points, extra=None, order=-3, sea
          "arrayOfObjectPlacedSounds": ["characters/sit"], "clipToPlay": clip, **(extra or {})}]
     if seat_sprite:
         seat_components.insert(0, sprite_renderer(seat_sprite, order + 1))
+    furniture = [sprite_renderer(sprite, order, rid=ref)]
+    if knock:
+        furniture += [{"type": "BoxCollider"}, {"type": "TapWobble", "sound": knock}]
     return {"name": name, "position": [at, -4],
-            "components": [sprite_renderer(sprite, order, rid=ref)],
+            "components": furniture,
             "children": [{"name": "Seat", "id": sid, "position": seat_at, "components": seat_components,
                           "children": [{"name": f"SeatPoint{i}", "id": f"{sid}P{i}", "position": p}
                                        for i, p in enumerate(points)]}]}
@@ -469,9 +473,9 @@ def room_piece(room):
         objects.append(garment("MusicShoes", "Shoes", 0, [-19, -4]))
     elif room == "KItchenScene":
         objects.append(seat("KitchenChair1", "kitchenChair1Seat", 20.8, "characters/chair-red", [0, 1.0], [1.2, 1.2],
-                            [[0, -0.35]]))
+                            [[0, -0.35]], knock="kitchen/knock"))
         objects.append(seat("KitchenChair2", "kitchenChair2Seat", 23.0, "characters/chair-red", [0, 1.0], [1.2, 1.2],
-                            [[0, -0.35]]))
+                            [[0, -0.35]], knock="kitchen/knock"))
         seats = ["kitchenChair1Seat", "kitchenChair2Seat"]
         objects.append(toy("Apple", "characters/apple", [21.9, -3.5], hands))
         objects.append(garment("KitchenDress", "Dress", 1, [20.5, -4]))

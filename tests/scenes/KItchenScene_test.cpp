@@ -4,9 +4,11 @@
 // every thing answers a pick-up and lists every surface it may rest on.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <map>
 #include <set>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "GameFixture.h"
@@ -146,7 +148,7 @@ TEST_F(KitchenScript, ThingsEndWhereTheyWerePut) {
 TEST_F(KitchenScript, EveryTapAndDropIsHeard) {
     const std::map<std::string, int> n = oneShotCounts(dump());
     const std::map<std::string, int> want = {
-        {"kitchen/knock", 1},         // the table
+        {"kitchen/knock", 3},         // the dining table, a chair, the toaster's table
         {"sfx/splash", 1},            // the sink
         {"kitchen/thud", 2},          // strawberry on the worktop, loaf on the floor
         {"characters/give", 2},       // juice and cupcake handed to Zoe
@@ -171,7 +173,7 @@ TEST_F(KitchenScript, EveryTapAndDropIsHeard) {
 }
 
 // Lifted things shrink no further than 0.7; every thing at rest has its own size again, the
-// loaf that fell from high up among them; the tapped table squashes and settles back.
+// loaf that fell from high up among them; the tapped table and chair squash and settle back.
 TEST_F(KitchenScript, LiftedThingsShrinkToNoLessThanSevenTenthsAndRestAtTheirOwnSize) {
     EXPECT_NEAR(object(dump("lifted.json"), "Cupcake")["scale"][0].get<double>(), 0.7, 1e-3);
     EXPECT_NEAR(object(dump("falling.json"), "Bread")["scale"][0].get<double>(), 0.7, 1e-3);
@@ -193,12 +195,16 @@ TEST_F(KitchenScript, LiftedThingsShrinkToNoLessThanSevenTenthsAndRestAtTheirOwn
     }
     EXPECT_GE(checked, 40);  // every thing of the room, not an empty loop
 
-    const json& squashed = object(dump("knock.json"), "toys/DiningTable");
-    EXPECT_GT(std::abs(squashed["scale"][0].get<double>() - 1) +
-                  std::abs(squashed["scale"][1].get<double>() - 1),
-              1e-3);
-    EXPECT_NEAR(object(dump(), "toys/DiningTable")["scale"][0].get<double>(), 1, 1e-4);
-    EXPECT_NEAR(object(dump(), "toys/DiningTable")["scale"][1].get<double>(), 1, 1e-4);
+    for (const auto& [file, furniture] : {std::pair{"knock.json", "toys/DiningTable"},
+                                          std::pair{"chair.json", "characters/KitchenChair1"}}) {
+        SCOPED_TRACE(furniture);
+        const json& squashed = object(dump(file), furniture);
+        EXPECT_GT(std::abs(squashed["scale"][0].get<double>() - 1) +
+                      std::abs(squashed["scale"][1].get<double>() - 1),
+                  1e-3);
+        EXPECT_NEAR(object(dump(), furniture)["scale"][0].get<double>(), 1, 1e-4);
+        EXPECT_NEAR(object(dump(), furniture)["scale"][1].get<double>(), 1, 1e-4);
+    }
 }
 
 // From the opening state: every thing a child can pick up answers with a sound (a child with
