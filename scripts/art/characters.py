@@ -430,11 +430,13 @@ def seat(name, sid, at, sprite, seat_at, size, points, extra=None, order=-3, sea
                                        for i, p in enumerate(points)]}]}
 
 
-def toy(name, sprite, at, kid_hands):
+def toy(name, sprite, at, kid_hands, surfaces=()):
+    """A thing for the children's hands; `surfaces` are the room's other places it may rest on,
+    as ids of the room's other pieces ("toys/tableTop")."""
     return {"name": name, "id": name.lower(), "position": at,
             "components": [sprite_renderer(sprite, 5), {"type": "CircleCollider", "radius": 0.5},
                            {"type": "Interactable", "tappingSound": "characters/tap",
-                            "arrayOfAreasToCollideWith": [f"#{h}" for h in kid_hands],
+                            "arrayOfAreasToCollideWith": [f"#{h}" for h in kid_hands + list(surfaces)],
                             "arrayOfObjectPlacedSounds": ["characters/give"]}]}
 
 
@@ -477,7 +479,12 @@ def room_piece(room):
         objects.append(seat("KitchenChair2", "kitchenChair2Seat", 23.0, "characters/chair-red", [0, 1.0], [1.2, 1.2],
                             [[0, -0.35]], knock="kitchen/knock"))
         seats = ["kitchenChair1Seat", "kitchenChair2Seat"]
-        objects.append(toy("Apple", "characters/apple", [21.9, -3.5], hands))
+        kitchen_surfaces = ["toys/tableTop", "toys/shelfLow", "toys/shelfHigh", "containers/cupboardShelf",
+                            "containers/cabinetShelf", "containers/drawerInside", "containers/upperTop",
+                            "containers/upperBottom", "containers/lowerLeft", "containers/lowerRight",
+                            "activities/paperShelf", "activities/mantel", "activities/bottleShelf1",
+                            "activities/bottleShelf2"]
+        objects.append(toy("Apple", "characters/apple", [21.9, -3.5], hands, kitchen_surfaces))
         objects.append(garment("KitchenDress", "Dress", 1, [20.5, -4]))
     else:
         objects.append(seat("Bed", "bedSeat", -23.5, "characters/bed", [0, 0.6], [3, 1.2], [[0.3, -0.05]],

@@ -209,8 +209,7 @@ TEST_F(KitchenScript, LiftedThingsShrinkToNoLessThanSevenTenthsAndRestAtTheirOwn
 
 // From the opening state: every thing a child can pick up answers with a sound (a child with
 // one of its voices), and every loose thing lists every table and shelf of the room, so none
-// falls through one. The children's own piece (their apple and dress, written for every room
-// by scripts/art/characters.py) goes to the children's hands and bodies only.
+// falls through one.
 TEST_F(KitchenScript, EveryThingAnswersAPickUpAndListsEverySurface) {
     const json& start = dump("start.json");
     const std::vector<std::string> surfaces = {
@@ -243,7 +242,6 @@ TEST_F(KitchenScript, EveryThingAnswersAPickUpAndListsEverySurface) {
         if (!thing) continue;
         const json& f = (*thing)["fields"];
         EXPECT_FALSE(f["tappingSound"].is_null()) << path << " is picked up in silence";
-        if (path.rfind("characters/", 0) == 0) continue;
         std::set<std::string> listed;
         for (const auto& a : f["arrayOfAreasToCollideWith"]) listed.insert(a["object"]);
         for (const std::string& s : surfaces)
