@@ -37,6 +37,7 @@ void ItemMover::declareFields(eng::FieldVisitor& f) {
     f("BottomYLimit", BottomYLimit);
     f("minScaling", minScaling);
     f("maxScaling", maxScaling);
+    f("landAtRestingScale", landAtRestingScale);
 }
 
 void ItemMover::onCreate() {

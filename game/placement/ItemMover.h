@@ -27,6 +27,9 @@ class ItemMover : public eng::Behaviour {
     float BottomYLimit = -2;
     float minScaling = 0.4f;
     float maxScaling = 1;
+    // A dragged object that lands on the ground or on an area without points takes back its
+    // resting scale (its originalScale) instead of keeping the one its height gave it.
+    bool landAtRestingScale = false;
 
     // The object being dragged, if any.
     static eng::Ref<eng::GameObject> selectedItem;

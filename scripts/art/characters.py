@@ -409,8 +409,9 @@ def bar_objects(seat_ids, makeup):
 
 
 def seat(name, sid, at, sprite, seat_at, size, points, extra=None, order=-3, seat_sprite=None,
-         clip="characters/sitting"):
-    """A piece of furniture on the floor with a seat area (a trigger) and its points."""
+         clip="characters/sitting", knock=None):
+    """A piece of furniture on the floor with a seat area (a trigger) and its points; with a
+    `knock` sound it answers a tap (TapWobble, over a box fitted to its picture)."""
     ref = f"{sid}Sprite"
     seat_components = [
         {"type": "BoxCollider", "size": size, "isTrigger": True},
@@ -419,18 +420,23 @@ def seat(name, sid, at, sprite, seat_at, size, points, extra=None, order=-3, sea
          "arrayOfObjectPlacedSounds": ["characters/sit"], "clipToPlay": clip, **(extra or {})}]
     if seat_sprite:
         seat_components.insert(0, sprite_renderer(seat_sprite, order + 1))
+    furniture = [sprite_renderer(sprite, order, rid=ref)]
+    if knock:
+        furniture += [{"type": "BoxCollider"}, {"type": "TapWobble", "sound": knock}]
     return {"name": name, "position": [at, -4],
-            "components": [sprite_renderer(sprite, order, rid=ref)],
+            "components": furniture,
             "children": [{"name": "Seat", "id": sid, "position": seat_at, "components": seat_components,
                           "children": [{"name": f"SeatPoint{i}", "id": f"{sid}P{i}", "position": p}
                                        for i, p in enumerate(points)]}]}
 
 
-def toy(name, sprite, at, kid_hands):
+def toy(name, sprite, at, kid_hands, surfaces=()):
+    """A thing for the children's hands; `surfaces` are the room's other places it may rest on,
+    as ids of the room's other pieces ("toys/tableTop")."""
     return {"name": name, "id": name.lower(), "position": at,
             "components": [sprite_renderer(sprite, 5), {"type": "CircleCollider", "radius": 0.5},
                            {"type": "Interactable", "tappingSound": "characters/tap",
-                            "arrayOfAreasToCollideWith": [f"#{h}" for h in kid_hands],
+                            "arrayOfAreasToCollideWith": [f"#{h}" for h in kid_hands + list(surfaces)],
                             "arrayOfObjectPlacedSounds": ["characters/give"]}]}
 
 
@@ -469,11 +475,16 @@ def room_piece(room):
         objects.append(garment("MusicShoes", "Shoes", 0, [-19, -4]))
     elif room == "KItchenScene":
         objects.append(seat("KitchenChair1", "kitchenChair1Seat", 20.8, "characters/chair-red", [0, 1.0], [1.2, 1.2],
-                            [[0, -0.35]]))
+                            [[0, -0.35]], knock="kitchen/knock"))
         objects.append(seat("KitchenChair2", "kitchenChair2Seat", 23.0, "characters/chair-red", [0, 1.0], [1.2, 1.2],
-                            [[0, -0.35]]))
+                            [[0, -0.35]], knock="kitchen/knock"))
         seats = ["kitchenChair1Seat", "kitchenChair2Seat"]
-        objects.append(toy("Apple", "characters/apple", [21.9, -3.5], hands))
+        kitchen_surfaces = ["toys/tableTop", "toys/shelfLow", "toys/shelfHigh", "containers/cupboardShelf",
+                            "containers/cabinetShelf", "containers/drawerInside", "containers/upperTop",
+                            "containers/upperBottom", "containers/lowerLeft", "containers/lowerRight",
+                            "activities/paperShelf", "activities/mantel", "activities/bottleShelf1",
+                            "activities/bottleShelf2"]
+        objects.append(toy("Apple", "characters/apple", [21.9, -3.5], hands, kitchen_surfaces))
         objects.append(garment("KitchenDress", "Dress", 1, [20.5, -4]))
     else:
         objects.append(seat("Bed", "bedSeat", -23.5, "characters/bed", [0, 0.6], [3, 1.2], [[0.3, -0.05]],
