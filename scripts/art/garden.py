@@ -216,6 +216,7 @@ def piece():
                 {0: thing("Sandwich", "sandwich", (0.9, 0.9), "garden/crunch", -3),
                  1: thing("Strawberry", "strawberry", (0.9, 0.9), "garden/crunch", -3)}, "basketSprite")])
     basket["components"][0]["id"] = "basketSprite"
+    basket["components"][2]["arrayOfAreasToCollideWith"] = [a for a in AREAS if a != "#basketInside"]
     tree = furniture("Tree", "tree", (-14.4, -3.3), -8, (3.2, 4.2), "garden/rustle", children=[
         surface("Branch", "branch", (0, 2.3), (3.0, 0.9), [-1.05, -0.35, 0.35, 1.05],
                 {0: thing("Kite", "kite", (1.1, 1.1), "sfx/whoosh", -7),
