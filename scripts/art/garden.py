@@ -40,7 +40,7 @@ def draw_blanket(w, h, r):
 def draw_shed(w, h, r):
     """A wooden garden shed: a pitched roof, planks, a door on the right, a window left."""
     roof = h * 0.28
-    body = [f'<path d="M0 {roof} L{w / 2} 0 L{w} {roof} Z" fill="#6d4c41"/>',
+    body = [f'<path d="M0 {roof} L{w / 2} 0 L{w} {roof} Z" fill="#2e7d32" stroke="#1b5e20" stroke-width="4"/>',
             rect(w * 0.05, roof, w * 0.9, h - roof, WOOD, WOOD_DARK, 4, 4)]
     for i in range(1, 6):
         x = w * 0.05 + w * 0.9 * i / 6
@@ -131,10 +131,10 @@ SOUNDS = {
     "audio/garden/chirp.wav": S("synth", "0.18", "sine", "2600:3800", "fade", "q", "0.01", "0.18", "0.08", "repeat",
                                 "1", "norm", "-6"),
     # A bite: the picnic food.
-    "audio/garden/crunch.wav": S("synth", "0.15", "brownnoise", "lowpass", "2500", "fade", "q", "0", "0.15", "0.12",
+    "audio/garden/crunch.wav": S("synth", "0.15", "brownnoise", "gain", "-8", "lowpass", "2500", "fade", "q", "0", "0.15", "0.12",
                                  "norm", "-6"),
     # A bucket's clank: the bucket, the gnome.
-    "audio/garden/clank.wav": S("synth", "0.3", "square", "520", "sine", "780", "lowpass", "2000", "fade", "q", "0",
+    "audio/garden/clank.wav": S("synth", "0.3", "square", "520", "sine", "780", "gain", "-8", "lowpass", "2000", "fade", "q", "0",
                                 "0.3", "0.28", "norm", "-8"),
     # Something soft put down: a point of a garden surface taking a thing.
     "audio/garden/place.wav": S("synth", "0.16", "sine", "300:160", "fade", "q", "0.005", "0.16", "0.12", "norm", "-5"),
@@ -246,7 +246,7 @@ def piece():
 
     # The shed at the garden's right end (x 23.7..26): a shelf on its wall holds the bucket, the
     # gloves and the sun hat.
-    objects.append(furniture("Shed", "shed", (24.85, -4), -7, (2.3, 3.2), "garden/knock", children=[
+    objects.append(furniture("Shed", "shed", (24.85, -4), -7, (2.3, 3.6), "garden/knock", children=[
         {"name": "Shelf", "position": [-0.15, 1.55], "components": [sprite("shelf", -6, "shedShelfSprite")]},
         surface("ShelfTop", "shedShelf", (-0.15, 1.75), (2.1, 0.9), [-0.7, 0, 0.7],
                 {0: thing("Bucket", "bucket", (0.9, 0.9), "garden/clank", -5),
