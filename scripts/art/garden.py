@@ -170,7 +170,7 @@ def thing(name, picture, size, tap, order, children=None):
                         {"type": "BoxCollider", "size": [round(w + 0.2, 2), round(h + 0.2, 2)],
                          "offset": [0, round(h / 2, 2)]},
                         {"type": "Interactable", "tappingSound": tap, "ChildOfPAO": True,
-                         "arrayOfAreasToCollideWith": AREAS}]}
+                         "arrayOfObjectPlacedSounds": ["garden/place"], "arrayOfAreasToCollideWith": AREAS}]}
     if children:
         o["children"] = children
     return o

@@ -7,6 +7,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <filesystem>
+#include <fstream>
 #include <map>
 #include <memory>
 #include <set>
@@ -241,6 +243,35 @@ TEST_F(GardenScript, FirefliesTwinkle) {
         changed += seen.size() > 1;
     }
     EXPECT_GT(changed, 0);
+}
+
+// The script depends on nothing but the room's opening state: played after the main menu's play
+// button has led into the garden (as the journey will play it), it ends the same way.
+TEST_F(GardenScript, EndsTheSameWhenTheMenuLeadsIntoTheGarden) {
+    auto text = eng::readAssetFile(std::string(PLAY_ASSETS) + "/scripts/" + kScript);
+    ASSERT_TRUE(text);
+    const std::filesystem::path spliced =
+        std::filesystem::temp_directory_path() / "play-rooms-garden-spliced.txt";
+    {
+        std::ofstream out(spliced);
+        out << "wait 1.5\nclick PlayButton\nwait 6.5\nframes 4\n" << *text;
+    }
+    gametest::resetProcessWideState();
+    front::sim::SimulationOptions o;
+    o.manifest = std::string(PLAY_ASSETS) + "/manifest.json";
+    o.scene = "MainMenu";
+    o.inputScript = spliced.string();
+    const front::sim::SimulationResult r = front::sim::runSimulation(o);
+    gametest::resetProcessWideState();
+    std::filesystem::remove(spliced);
+    ASSERT_EQ(r.exitCode, 0) << r.error;
+    EXPECT_EQ(r.dump["scene"], "OutDoorScene");
+    auto parents = [](const json& d) {
+        std::map<std::string, json> p;
+        for (const auto& o : d["objects"]) p[o["path"].get<std::string>()] = o["parent"];
+        return p;
+    };
+    EXPECT_EQ(parents(r.dump), parents(dump()));
 }
 
 // The room loaded into an engine, for what dumps do not show.
