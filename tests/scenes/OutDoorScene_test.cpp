@@ -149,7 +149,7 @@ TEST_F(GardenScript, ThingsEndOnThePlacesTheyWereGiven) {
 TEST_F(GardenScript, EveryTapAndEveryDropIsAnsweredBySound) {
     const std::map<std::string, int> shots = oneShotCounts(dump());
     const std::map<std::string, int> expected{
-        {"garden/squeak", 1},     // the wheelbarrow
+        {"garden/squeak", 2},     // the wheelbarrow, the swing
         {"garden/rustle", 1},     // the tree
         {"garden/knock", 4},      // the bench, the fence, the shed, the table
         {"garden/place", 4},      // the kite, the watermelon, the sun hat, the cupcake
@@ -220,7 +220,7 @@ TEST_F(GardenScript, TappedFurnitureSquashesAndSettlesBack) {
                   std::abs(squashed["scale"][1].get<double>() - 1),
               1e-3);
     for (const char* path : {"toys/Wheelbarrow", "toys/Tree", "toys/Fence", "toys/Shed",
-                             "toys/GardenTable", "characters/GardenBench"}) {
+                             "toys/GardenTable", "characters/GardenBench", "characters/Swing"}) {
         SCOPED_TRACE(path);
         const json& o = object(dump(), path);
         EXPECT_NEAR(o["scale"][0].get<double>(), 1, 1e-5);
