@@ -458,12 +458,21 @@ def room_piece(room):
     hands = [f"{k[0].lower()}{side}Hand" for k in KIDS for side in ("Left", "Right")]
     objects, seats = [], []
     if room == "OutDoorScene":
+        # The swing and the bench answer a tap with a squeak or a knock and a squash (the garden's
+        # own sounds).
         objects.append(seat("Swing", "swingSeat", -23, "characters/swing", [0, 0.4], [1.4, 1.2], [[0, -0.3]],
                             seat_sprite="characters/swing-seat", clip="characters/swinging"))
+        objects[-1]["components"] += [{"type": "BoxCollider", "size": [3.0, 3.4], "offset": [0, 1.7]},
+                                      {"type": "TapWobble", "sound": "garden/squeak"}]
         objects.append(seat("GardenBench", "benchSeat", -18.5, "characters/bench", [0, 0.75], [2.6, 1.2],
                             [[-0.65, -0.3], [0.65, -0.3]]))
+        objects[-1]["components"] += [{"type": "BoxCollider", "size": [2.6, 1.3], "offset": [0, 0.65]},
+                                      {"type": "TapWobble", "sound": "garden/knock"}]
         seats = ["swingSeat", "benchSeat"]
         objects.append(toy("Ball", "characters/ball", [-16.8, -3.5], hands))
+        # The ball may also rest on the garden's furniture (the surfaces of its toys piece).
+        objects[-1]["components"][2]["arrayOfAreasToCollideWith"] += [
+            f"#toys/{s}" for s in ("blanket", "basketInside", "tableTop", "shedShelf", "branch", "barrowBed")]
         objects.append(garment("GardenDress", "Dress", 2, [-20.8, -4]))
     elif room == "LaunchScene":
         objects.append(seat("Sofa", "sofaSeat", -22.5, "characters/sofa", [0, 0.85], [3, 1.2],

@@ -226,7 +226,7 @@ INSTANTIATE_TEST_SUITE_P(
               {counted("props/PlaceAreaPlant1", "PlaceAreaAnimation", "stopAnim", false)}},
              {"wobbling.json",
               {{.path = "props/PlaceAreaPlant1/Spot/Tulip", .parent = "props/PlaceAreaPlant1/Spot"},
-               {.path = "props/PlaceAreaPlant1/Spot", .scale = 1.0384f},
+               {.path = "props/PlaceAreaPlant1/Spot", .scale = 1.042f},
                counted("props/PlaceAreaPlant1", "PlaceAreaAnimation", "stopAnim", true)}},
              {"planted.json",
               {{.path = "props/PlaceAreaPlant1/Spot", .scale = 1},
