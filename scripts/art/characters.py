@@ -479,6 +479,7 @@ def room_piece(room):
         objects.append(seat("Bed", "bedSeat", -23.5, "characters/bed", [0, 0.6], [3, 1.2], [[0.3, -0.05]],
                             extra={"ResetHandItemsOnPlace": True}, clip="characters/sleeping"))
         objects[-1]["children"][0]["children"][0]["components"] = [{"type": "CharacterCheckinChild"}]
+        objects[-1]["components"] += [{"type": "BoxCollider"}, {"type": "TapWobble", "sound": "makeup/boing"}]
         seats = ["bedSeat"]
         rail = {"name": "ClothesRail", "position": [-18, -4],
                 "components": [sprite_renderer("characters/rail", -4, rid="railSprite")],
@@ -505,6 +506,9 @@ def room_piece(room):
         shelf["children"] = [garment(f"Shoes{i}", "Shoes", i, [x, 0.75], ["clothesShelf"], ["railBar", "clothesShelf"], True)
                              for i, x in ((0, -0.5), (2, 0.5))]
         objects.append(toy("Doll", "characters/doll", [-11, -3.5], hands))
+        # The room's other surfaces (its toys piece), so the doll let go above one lands there.
+        objects[-1]["components"][2]["arrayOfAreasToCollideWith"] += [
+            f"#toys/{a}" for a in ("nightTop", "pillows", "basket", "bookShelf", "hatShelf", "hooks", "vanityTop", "pouf")]
     return {"objects": bar_objects(seats, room == "MakeUpRoomScene") + objects}
 
 
