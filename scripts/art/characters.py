@@ -506,8 +506,9 @@ def room_piece(room):
         shelf["children"] = [garment(f"Shoes{i}", "Shoes", i, [x, 0.75], ["clothesShelf"], ["railBar", "clothesShelf"], True)
                              for i, x in ((0, -0.5), (2, 0.5))]
         objects.append(toy("Doll", "characters/doll", [-11, -3.5], hands))
-        # The room's other surfaces (its toys piece), so the doll let go above one lands there.
+        # The room's surfaces, so the doll let go above one lands there.
         objects[-1]["components"][2]["arrayOfAreasToCollideWith"] += [
+            "#clothesShelf", "#containers/shoeShelf", "#containers/jewelTray"] + [
             f"#toys/{a}" for a in ("nightTop", "pillows", "basket", "bookShelf", "hatShelf", "hooks", "vanityTop", "pouf")]
     return {"objects": bar_objects(seats, room == "MakeUpRoomScene") + objects}
 
