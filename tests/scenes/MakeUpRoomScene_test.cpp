@@ -1,7 +1,8 @@
 // The make-up room played by touch from assets/scripts/rooms-makeup.txt, once for the whole
 // suite: where each thing ended, what was heard, the corridor door and its star, and the
 // scales of what was lifted and of what came to rest. The room as it loads is checked too: every
-// pickable thing answers a tap and may rest on every surface of the room.
+// pickable thing answers a tap and may rest on every surface of the room. Last, the same script
+// played after coming in through the music room's door, as the journey through the game does.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -281,6 +282,44 @@ TEST_F(MakeUpRoomPlay, AsItLoadsEveryThingAnswersATapAndMayRestOnEverySurface) {
             EXPECT_TRUE(listed.count(s)) << "does not list " << s;
     }
     EXPECT_GE(things, 30) << "the room should hold at least thirty things to pick up";
+}
+
+// The journey reaches the room through the music room's door, with every rating prompt answered
+// "not now" by the platform double; the script must not lean on anything but the room's start.
+TEST(MakeUpRoomThroughTheDoor, TheScriptPlaysTheSameWhenTheRoomIsReachedByItsDoor) {
+    gametest::resetFlowState();
+    game::registerGameTypes();
+    eng::Engine engine{eng::EngineConfig::quiet()};
+    engine.setScreen({1920, 1080});
+    ASSERT_TRUE(engine.scenes().openManifest(PLAY_ASSETS "/manifest.json"));
+    auto& platform = static_cast<eng::RecordingServices&>(engine.platform());
+    for (int i = 0; i < 8; ++i) platform.scriptRateAnswer(eng::RateAnswer::NotNow, 2);
+    engine.scenes().loadScene("LaunchScene");
+    engine.scenes().endOfFrame();
+
+    // The music room's door, as flow-journey.txt takes it.
+    const std::string door =
+        "frames 3\ndown 1800 800\nmove 1400 800\nmove 1000 800\nmove 600 800\nmove 100 800\nup\n"
+        "down-world 22 -2\nup\nclick Next\nwait 2.5\n";
+    auto text = eng::readAssetFile(std::string(PLAY_ASSETS) + "/scripts/" + kScript);
+    ASSERT_TRUE(text);
+    front::ParsedScript script = front::parseInputScript(door + *text);
+    ASSERT_FALSE(script.error) << script.error->describe(kScript);
+    front::sim::ScriptRunner runner(engine, 1.0 / 60);
+    auto error = runner.run(script.steps);
+    ASSERT_FALSE(error) << error->describe(kScript);
+
+    const nlohmann::json end = runner.dump();
+    EXPECT_EQ(end["scene"], kRoom);
+    for (const char* path :
+         {"toys/Nightstand/Top/Spot1/Teddy", "toys/HatShelf/Top/Spot3/BookRed",
+          "Mia/PlacingObjectForLeftHand/Point/BookGreen", "toys/HookRail/Pegs/Spot1/HairDryer"})
+        EXPECT_TRUE(objectAt(end, path)) << path;
+    EXPECT_NEAR((*objectAt(end, "Main Camera"))["position"][0].get<double>(), 0, 1e-3);
+    EXPECT_FALSE(end["processWide"]["GameManager"]["ForUI"]);
+    for (const std::string& line : engine.log().lines())
+        EXPECT_EQ(line.find("Missing reference"), std::string::npos) << line;
+    gametest::resetFlowState();
 }
 
 }  // namespace
