@@ -482,7 +482,8 @@ def room_piece(room):
         objects[-1]["components"] += [{"type": "BoxCollider"}, {"type": "TapWobble", "sound": "makeup/boing"}]
         seats = ["bedSeat"]
         rail = {"name": "ClothesRail", "position": [-18, -4],
-                "components": [sprite_renderer("characters/rail", -4, rid="railSprite")],
+                "components": [sprite_renderer("characters/rail", -4, rid="railSprite"),
+                               {"type": "BoxCollider"}, {"type": "TapWobble", "sound": "makeup/knock"}],
                 "children": [{"name": "Bar", "id": "railBar", "position": [0, 2.1],
                               "components": [{"type": "BoxCollider", "size": [3.4, 1.4], "offset": [0, -0.5], "isTrigger": True},
                                              {"type": "PlacingObjectData", "objectForReference_SP": "#railSprite",

@@ -167,13 +167,16 @@ TEST_F(MakeUpRoomPlay, TapsPickUpsAndDropsAreAllHeardInTurn) {
     // Furniture wobbles, pick-ups, placements, the box, the switch and the door, in the order
     // the script plays them.
     const std::vector<std::string> expected = {
-        "makeup/ting",       "containers/tap",    "containers/box-open", "containers/tap",
-        "sfx/place",         "makeup/jingle",     "containers/place",    "containers/box-close",
-        "containers/tap",    "makeup/soft",       "makeup/plop",         "makeup/whirr",
-        "makeup/jingle",     "makeup/plop",       "makeup/unlock",       "makeup/unlock",
-        "containers/switch", "sfx/squeak",        "sfx/place",           "makeup/soft",
-        "makeup/plop",       "makeup/boing",      "makeup/knock",        "makeup/pages",
-        "sfx/place",         "characters/bar-in", "makeup/pages",        "characters/give",
+        "makeup/ting",         "makeup/knock",     "containers/tap",
+        "containers/box-open", "containers/tap",   "sfx/place",
+        "makeup/jingle",       "containers/place", "containers/box-close",
+        "containers/tap",      "makeup/soft",      "makeup/plop",
+        "makeup/whirr",        "makeup/jingle",    "makeup/knock",
+        "makeup/plop",         "makeup/unlock",    "makeup/unlock",
+        "containers/switch",   "sfx/squeak",       "sfx/place",
+        "makeup/soft",         "makeup/plop",      "makeup/boing",
+        "makeup/knock",        "makeup/pages",     "sfx/place",
+        "characters/bar-in",   "makeup/pages",     "characters/give",
         "characters/bar-out"};
     std::vector<std::string> heard;
     for (const auto& shot : run->end["audio"]["oneShots"]) heard.push_back(shot["clip"]);
@@ -181,7 +184,7 @@ TEST_F(MakeUpRoomPlay, TapsPickUpsAndDropsAreAllHeardInTurn) {
     auto at = heard.begin();
     for (const std::string& clip : expected) {
         at = std::find(at, heard.end(), clip);
-        ASSERT_NE(at, heard.end()) << clip << " was not heard in turn";
+        ASSERT_TRUE(at != heard.end()) << clip << " was not heard in turn";
         ++at;
     }
 }
