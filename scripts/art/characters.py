@@ -499,9 +499,11 @@ def room_piece(room):
         objects.append(seat("Bed", "bedSeat", -23.5, "characters/bed", [0, 0.6], [3, 1.2], [[0.3, -0.05]],
                             extra={"ResetHandItemsOnPlace": True}, clip="characters/sleeping"))
         objects[-1]["children"][0]["children"][0]["components"] = [{"type": "CharacterCheckinChild"}]
+        objects[-1]["components"] += [{"type": "BoxCollider"}, {"type": "TapWobble", "sound": "makeup/boing"}]
         seats = ["bedSeat"]
         rail = {"name": "ClothesRail", "position": [-18, -4],
-                "components": [sprite_renderer("characters/rail", -4, rid="railSprite")],
+                "components": [sprite_renderer("characters/rail", -4, rid="railSprite"),
+                               {"type": "BoxCollider"}, {"type": "TapWobble", "sound": "makeup/knock"}],
                 "children": [{"name": "Bar", "id": "railBar", "position": [0, 2.1],
                               "components": [{"type": "BoxCollider", "size": [3.4, 1.4], "offset": [0, -0.5], "isTrigger": True},
                                              {"type": "PlacingObjectData", "objectForReference_SP": "#railSprite",
@@ -525,6 +527,10 @@ def room_piece(room):
         shelf["children"] = [garment(f"Shoes{i}", "Shoes", i, [x, 0.75], ["clothesShelf"], ["railBar", "clothesShelf"], True)
                              for i, x in ((0, -0.5), (2, 0.5))]
         objects.append(toy("Doll", "characters/doll", [-11, -3.5], hands))
+        # The room's surfaces, so the doll let go above one lands there.
+        objects[-1]["components"][2]["arrayOfAreasToCollideWith"] += [
+            "#clothesShelf", "#containers/shoeShelf", "#containers/jewelTray"] + [
+            f"#toys/{a}" for a in ("nightTop", "pillows", "basket", "bookShelf", "hatShelf", "hooks", "vanityTop", "pouf")]
     return {"objects": bar_objects(seats, room == "MakeUpRoomScene") + objects}
 
 
