@@ -63,7 +63,7 @@ class MakeUpRoomPlay : public ::testing::Test {
     static Played* run;
 
     static void SetUpTestSuite() {
-        gametest::resetFlowState();
+        gametest::resetProcessWideState();
         run = new Played;
         game::registerGameTypes();
         eng::Engine engine{eng::EngineConfig::quiet()};
@@ -101,7 +101,7 @@ class MakeUpRoomPlay : public ::testing::Test {
         run->log = engine.log().lines();
         run->ratePrompts =
             static_cast<eng::RecordingServices&>(engine.platform()).count("showRatePrompt");
-        gametest::resetFlowState();
+        gametest::resetProcessWideState();
     }
     static void TearDownTestSuite() {
         delete run;
@@ -290,7 +290,7 @@ TEST_F(MakeUpRoomPlay, AsItLoadsEveryThingAnswersATapAndMayRestOnEverySurface) {
 // The journey reaches the room through the music room's door, with every rating prompt answered
 // "not now" by the platform double; the script must not lean on anything but the room's start.
 TEST(MakeUpRoomThroughTheDoor, TheScriptPlaysTheSameWhenTheRoomIsReachedByItsDoor) {
-    gametest::resetFlowState();
+    gametest::resetProcessWideState();
     game::registerGameTypes();
     eng::Engine engine{eng::EngineConfig::quiet()};
     engine.setScreen({1920, 1080});
@@ -322,7 +322,7 @@ TEST(MakeUpRoomThroughTheDoor, TheScriptPlaysTheSameWhenTheRoomIsReachedByItsDoo
     EXPECT_FALSE(end["processWide"]["GameManager"]["ForUI"]);
     for (const std::string& line : engine.log().lines())
         EXPECT_EQ(line.find("Missing reference"), std::string::npos) << line;
-    gametest::resetFlowState();
+    gametest::resetProcessWideState();
 }
 
 }  // namespace
