@@ -1,0 +1,253 @@
+"""Drawings and sounds of the music room's furniture and instruments: the wall shelves, the toy
+box, the record cabinet and its turntable, the music stand, the stool, the stage, the sitar and
+its stand, the piano, the speakers, the floor lamp, the tambourine and the xylophone, and the
+sound of each thing. Sizes are the texture's pixels (objects at 100 a unit)."""
+
+import prepare_assets as pa
+
+WOOD, WOOD_DARK, WOOD_LIGHT = "#c98b55", "#8a5629", "#e3ad77"
+
+
+def rect(x, y, w, h, fill, stroke="none", rx=0, sw=0, extra=""):
+    return (f'<rect x="{x:.1f}" y="{y:.1f}" width="{w:.1f}" height="{h:.1f}" rx="{rx}" '
+            f'fill="{fill}" stroke="{stroke}" stroke-width="{sw}" {extra}/>')
+
+
+def circle(x, y, r, fill, stroke="none", sw=0):
+    return f'<circle cx="{x:.1f}" cy="{y:.1f}" r="{r:.1f}" fill="{fill}" stroke="{stroke}" stroke-width="{sw}"/>'
+
+
+def draw_wall_shelf(w, h, r):
+    """A plank on two brackets; the things stand on its top edge."""
+    color = r.get("color", WOOD)
+    return pa.svg_doc(w, h, (
+        rect(w * 0.12, h * 0.3, w * 0.06, h * 0.65, WOOD_DARK, rx=3)
+        + rect(w * 0.82, h * 0.3, w * 0.06, h * 0.65, WOOD_DARK, rx=3)
+        + f'<path d="M{w*0.12} {h*0.3} L{w*0.3} {h*0.3} L{w*0.12} {h*0.9} Z" fill="{WOOD_DARK}"/>'
+        + f'<path d="M{w*0.88} {h*0.3} L{w*0.7} {h*0.3} L{w*0.88} {h*0.9} Z" fill="{WOOD_DARK}"/>'
+        + rect(2, 2, w - 4, h * 0.32, color, WOOD_DARK, 6, 4)))
+
+
+def draw_toy_box(w, h, r):
+    """An open toy chest seen from the front: the dark inside (the back part)."""
+    return pa.svg_doc(w, h, (
+        rect(3, h * 0.05, w - 6, h * 0.9, "#4e7fd0", "#2c4f8a", 10, 5)
+        + rect(w * 0.08, h * 0.1, w * 0.84, h * 0.3, "#2c3e66", rx=6)))
+
+
+def draw_toy_box_front(w, h, r):
+    """The chest's front panel with stars, drawn over the toys inside."""
+    stars = "".join(
+        f'<path transform="translate({w * fx:.1f} {h * 0.5:.1f}) scale({h / 100:.3f})" '
+        f'd="M0 -22 L6 -7 L22 -7 L9 3 L14 19 L0 9 L-14 19 L-9 3 L-22 -7 L-6 -7 Z" fill="{c}"/>'
+        for fx, c in ((0.22, "#ffd93d"), (0.5, "#ff8fab"), (0.78, "#8be28b")))
+    return pa.svg_doc(w, h, rect(3, 3, w - 6, h - 6, "#5b8ee6", "#2c4f8a", 10, 5) + stars)
+
+
+def draw_record_cabinet(w, h, r):
+    """A low cabinet with record sleeves standing in its open front."""
+    sleeves = "".join(
+        rect(w * (0.1 + i * 0.1), h * 0.28, w * 0.08, h * 0.58, c, "#333333", 2, 1.5)
+        for i, c in enumerate(("#e63946", "#457b9d", "#f4a261", "#2a9d8f", "#9b5de5", "#ffbe0b", "#e76f51", "#3a86ff")))
+    return pa.svg_doc(w, h, (
+        rect(3, h * 0.12, w - 6, h * 0.86, WOOD, WOOD_DARK, 8, 5)
+        + rect(w * 0.07, h * 0.24, w * 0.86, h * 0.66, "#5a3517", rx=5)
+        + sleeves
+        + rect(0, 0, w, h * 0.14, WOOD_LIGHT, WOOD_DARK, 6, 4)))
+
+
+def draw_turntable(w, h, r):
+    """A record player from the front and a little above: the box, the platter and the arm."""
+    return pa.svg_doc(w, h, (
+        rect(3, h * 0.45, w - 6, h * 0.5, "#3d3d4a", "#1f1f29", 8, 4)
+        + f'<ellipse cx="{w*0.42}" cy="{h*0.45}" rx="{w*0.34}" ry="{h*0.12}" fill="#8d99ae" stroke="#1f1f29" stroke-width="3"/>'
+        + f'<line x1="{w*0.88}" y1="{h*0.5}" x2="{w*0.7}" y2="{h*0.3}" stroke="#c0c0c0" stroke-width="5"/>'
+        + circle(w * 0.88, h * 0.52, h * 0.07, "#c0c0c0")
+        + circle(w * 0.15, h * 0.72, h * 0.06, "#ff6b6b") + circle(w * 0.28, h * 0.72, h * 0.06, "#8be28b")))
+
+
+def draw_music_stand(w, h, r):
+    """A music stand: a tripod, a pole and a tilted desk for the music."""
+    return pa.svg_doc(w, h, (
+        f'<path d="M{w/2} {h*0.45} L{w*0.1} {h-2} M{w/2} {h*0.45} L{w*0.9} {h-2} M{w/2} {h*0.45} L{w/2} {h-2}" '
+        f'stroke="#333333" stroke-width="6" stroke-linecap="round"/>'
+        + rect(w * 0.46, h * 0.1, w * 0.08, h * 0.4, "#444444", rx=3)
+        + rect(w * 0.05, h * 0.02, w * 0.9, h * 0.12, "#555555", "#222222", 5, 3)))
+
+
+def draw_stool(w, h, r):
+    """A round stool with a red cushion."""
+    return pa.svg_doc(w, h, (
+        rect(w * 0.2, h * 0.25, w * 0.1, h * 0.73, WOOD_DARK, rx=4)
+        + rect(w * 0.7, h * 0.25, w * 0.1, h * 0.73, WOOD_DARK, rx=4)
+        + rect(w * 0.22, h * 0.62, w * 0.56, h * 0.07, WOOD, rx=3)
+        + f'<ellipse cx="{w/2}" cy="{h*0.2}" rx="{w*0.46}" ry="{h*0.17}" fill="#d62828" stroke="#8d1515" stroke-width="4"/>'))
+
+
+def draw_stage(w, h, r):
+    """A low stage: a wooden top edge over a red skirt with gold tassels."""
+    folds = "".join(
+        f'<path d="M{x:.1f} {h*0.25} Q{x + 20:.1f} {h*0.6} {x:.1f} {h}" stroke="#8d1515" stroke-width="4" fill="none"/>'
+        for x in range(30, w, 60))
+    return pa.svg_doc(w, h, (
+        rect(0, h * 0.22, w, h * 0.78, "#c1121f")
+        + folds
+        + rect(0, 0, w, h * 0.26, WOOD_LIGHT, WOOD_DARK, 6, 4)
+        + "".join(circle(x, h * 0.3, 5, "#ffd166") for x in range(20, w, 60))))
+
+
+def draw_sitar_stand(w, h, r):
+    """A small carved block the sitar stands on."""
+    return pa.svg_doc(w, h, (
+        rect(3, h * 0.2, w - 6, h * 0.78, "#7a3e1d", "#4a2410", 8, 4)
+        + rect(w * 0.15, h * 0.4, w * 0.7, h * 0.3, "#a0522d", rx=6)
+        + rect(0, 0, w, h * 0.25, "#b5651d", "#4a2410", 6, 3)))
+
+
+def draw_sitar(w, h, r):
+    """A sitar standing upright: a round gourd, a long neck with frets and pegs."""
+    frets = "".join(
+        f'<line x1="{w*0.4}" y1="{y:.1f}" x2="{w*0.6}" y2="{y:.1f}" stroke="#f1c453" stroke-width="3"/>'
+        for y in range(int(h * 0.12), int(h * 0.58), int(h * 0.05)))
+    return pa.svg_doc(w, h, (
+        rect(w * 0.4, h * 0.05, w * 0.2, h * 0.62, "#8b4513", "#4a2410", 5, 3)
+        + frets
+        + circle(w * 0.3, h * 0.12, w * 0.07, "#4a2410") + circle(w * 0.7, h * 0.2, w * 0.07, "#4a2410")
+        + circle(w * 0.3, h * 0.28, w * 0.07, "#4a2410")
+        + f'<ellipse cx="{w/2}" cy="{h*0.8}" rx="{w*0.47}" ry="{h*0.19}" fill="#cd853f" stroke="#4a2410" stroke-width="5"/>'
+        + f'<ellipse cx="{w/2}" cy="{h*0.8}" rx="{w*0.25}" ry="{h*0.1}" fill="#f4d19b"/>'
+        + f'<line x1="{w/2}" y1="{h*0.06}" x2="{w/2}" y2="{h*0.9}" stroke="#eeeeee" stroke-width="2"/>'))
+
+
+def draw_tambourine(w, h, r):
+    """A tambourine seen face on: a skin in a red ring with gold jingles."""
+    cx, cy, rr = w / 2, h / 2, min(w, h) * 0.45
+    jingles = "".join(
+        f'<ellipse cx="{cx + rr * pa.math.cos(a):.1f}" cy="{cy + rr * pa.math.sin(a):.1f}" rx="{rr*0.16:.1f}" '
+        f'ry="{rr*0.1:.1f}" fill="#ffd166" stroke="#a77b12" stroke-width="2"/>'
+        for a in [i * pa.math.pi / 4 for i in range(8)])
+    return pa.svg_doc(w, h, (
+        circle(cx, cy, rr, "#e63946", "#9d0208", 6)
+        + circle(cx, cy, rr * 0.78, "#fdf0d5", "#e0c9a6", 3)
+        + jingles))
+
+
+def draw_xylophone(w, h, r):
+    """A toy xylophone: rainbow bars, longest on the left, on a wooden frame."""
+    colors = ("#e63946", "#f4a261", "#ffd166", "#06d6a0", "#118ab2", "#8338ec")
+    n = len(colors)
+    bars = "".join(
+        rect(w * (0.06 + i * 0.148), h * (0.08 + i * 0.05), w * 0.12, h * (0.72 - i * 0.1), c, "#333333", 5, 2)
+        + circle(w * (0.12 + i * 0.148), h * (0.18 + i * 0.05), 4, "#eeeeee")
+        for i, c in enumerate(colors[:n]))
+    return pa.svg_doc(w, h, (
+        rect(w * 0.02, h * 0.3, w * 0.96, h * 0.1, WOOD_DARK, rx=4)
+        + rect(w * 0.02, h * 0.62, w * 0.96, h * 0.1, WOOD_DARK, rx=4)
+        + bars))
+
+
+def draw_piano(w, h, r):
+    """An upright piano: the case, a music desk, and a row of keys."""
+    keys = "".join(rect(w * 0.08 + i * (w * 0.84 / 14), h * 0.48, w * 0.84 / 14 - 2, h * 0.18, "#ffffff", "#999999", 2, 1)
+                   for i in range(14))
+    blacks = "".join(rect(w * 0.08 + i * (w * 0.84 / 14) + w * 0.84 / 14 * 0.65, h * 0.48, w * 0.84 / 14 * 0.6, h * 0.11,
+                          "#111111", rx=1)
+                     for i in range(13) if i % 7 not in (2, 6))
+    return pa.svg_doc(w, h, (
+        rect(3, 3, w - 6, h - 6, "#3b2416", "#1d110a", 10, 5)
+        + rect(w * 0.05, h * 0.44, w * 0.9, h * 0.26, "#1d110a", rx=4)
+        + keys + blacks
+        + rect(w * 0.3, h * 0.12, w * 0.4, h * 0.22, "#5c3a24", "#1d110a", 5, 3)
+        + rect(w * 0.1, h * 0.78, w * 0.08, h * 0.2, "#1d110a") + rect(w * 0.82, h * 0.78, w * 0.08, h * 0.2, "#1d110a")))
+
+
+def draw_speaker(w, h, r):
+    """A loudspeaker box with a small and a big cone."""
+    return pa.svg_doc(w, h, (
+        rect(3, 3, w - 6, h - 6, "#2b2d42", "#111111", 8, 4)
+        + circle(w / 2, h * 0.28, w * 0.16, "#8d99ae", "#111111", 3) + circle(w / 2, h * 0.28, w * 0.05, "#111111")
+        + circle(w / 2, h * 0.66, w * 0.32, "#8d99ae", "#111111", 4) + circle(w / 2, h * 0.66, w * 0.1, "#111111")))
+
+
+def draw_floor_lamp(w, h, r):
+    """A standing lamp: a round foot, a thin pole and a wide cream shade."""
+    return pa.svg_doc(w, h, (
+        f'<ellipse cx="{w/2}" cy="{h*0.97}" rx="{w*0.35}" ry="{h*0.025}" fill="#6d4c41"/>'
+        + rect(w * 0.46, h * 0.22, w * 0.08, h * 0.75, "#8d6e63", rx=3)
+        + f'<path d="M{w*0.22} 4 L{w*0.78} 4 L{w*0.96} {h*0.24} L{w*0.04} {h*0.24} Z" fill="#fff1c1" stroke="#d4b26a" stroke-width="4"/>'))
+
+
+DRAWINGS = {
+    "music-wall-shelf": draw_wall_shelf,
+    "music-toy-box": draw_toy_box,
+    "music-toy-box-front": draw_toy_box_front,
+    "music-record-cabinet": draw_record_cabinet,
+    "music-turntable": draw_turntable,
+    "music-stand": draw_music_stand,
+    "music-stool": draw_stool,
+    "music-stage": draw_stage,
+    "music-sitar-stand": draw_sitar_stand,
+    "music-sitar": draw_sitar,
+    "music-tambourine": draw_tambourine,
+    "music-xylophone": draw_xylophone,
+    "music-piano": draw_piano,
+    "music-speaker": draw_speaker,
+    "music-floor-lamp": draw_floor_lamp,
+}
+
+
+RATE = ["-r", "22050", "-b", "16", "-c", "1"]
+
+
+def tone(synth, after, voices=1):
+    """sox's synth at 44.1 kHz (its pluck needs it) with `voices` channels, mixed down to one."""
+    mix = ["remix", "-"] if voices > 1 else []
+    mix += ["gain", "-h"]
+    return [["sox", "-r", "44100", "-c", str(voices), "-n", *RATE, "{out}", *synth, *mix, *after]]
+
+
+def notes(length, kind, pitches, step, tail=(), shape=()):
+    """A little run of notes: one channel a note, each started `step` seconds after the last."""
+    synth = ["synth", str(length), *[a for p in pitches for a in (kind, p)], *shape,
+             "delay", *[f"{i * step:.3f}" for i in range(len(pitches))]]
+    return tone(synth, ["fade", "q", "0.005", str(length), str(min(0.3, length / 2)), *tail, "norm", "-3"],
+                voices=len(pitches))
+
+
+def one(length, *effects):
+    return tone(["synth", str(length), *effects], ["fade", "q", "0.005", str(length), str(min(0.2, length / 2)),
+                                                    "norm", "-3"])
+
+
+SOUNDS = {
+    # Instruments: each answers a touch with a few notes of its own.
+    "audio/music/trumpet.wav": notes(0.7, "sawtooth", ["G4", "C5"], 0.25, ("lowpass", "2200"), ("tremolo", "6", "20")),
+    "audio/music/sax.wav": notes(0.8, "square", ["D4", "F4", "A4"], 0.2, ("lowpass", "1400"), ("tremolo", "5", "25")),
+    "audio/music/violin.wav": notes(0.9, "sawtooth", ["E5", "G5"], 0.35, ("lowpass", "3000"), ("tremolo", "7", "30")),
+    "audio/music/flute.wav": notes(0.8, "sine", ["A5", "C6", "E6"], 0.22, (), ("tremolo", "5", "15")),
+    "audio/music/guitar.wav": notes(1.0, "pluck", ["E3", "G3", "B3", "E4"], 0.06),
+    "audio/music/sitar.wav": notes(1.0, "pluck", ["D4", "A4", "D5"], 0.12, ("overdrive", "5", "20", "echo", "0.8", "0.7", "40", "0.4")),
+    "audio/music/baja.wav": notes(0.8, "square", ["C4", "E4", "G4"], 0.0, ("lowpass", "1800"), ("tremolo", "9", "40")),
+    "audio/music/banjo.wav": notes(0.7, "pluck", ["G4", "B4", "D5", "G5"], 0.08, ("highpass", "300")),
+    "audio/music/keyboard.wav": notes(0.9, "square", ["C5", "E5", "G5", "C6"], 0.15, ("lowpass", "3500")),
+    "audio/music/xylophone.wav": notes(0.9, "pluck", ["C6", "D6", "E6", "G6"], 0.12, ("highpass", "600")),
+    "audio/music/bell.wav": one(1.0, "pluck", "A6", "echo", "0.8", "0.8", "70", "0.5"),
+    "audio/music/drum.wav": one(0.35, "sine", "160:50"),
+    "audio/music/long-drum.wav": notes(0.5, "sine", ["120:45", "120:45"], 0.18),
+    "audio/music/maracas.wav": one(0.45, "whitenoise", "highpass", "4000", "tremolo", "16", "100"),
+    "audio/music/tambourine.wav": one(0.5, "whitenoise", "highpass", "6000", "tremolo", "24", "90", "echo", "0.8", "0.6", "30", "0.4"),
+    "audio/music/microphone.wav": pa.voice("La la la!", "f4", 80, 150, 300),
+    "audio/music/headphones.wav": notes(0.8, "sine", ["E5", "G5", "B5"], 0.2),
+    "audio/music/book.wav": one(0.3, "pinknoise", "bandpass", "3000", "1000", "tremolo", "30", "60"),
+    "audio/music/record.wav": one(0.4, "brownnoise", "highpass", "1500", "tremolo", "40", "80"),
+    "audio/music/toy.wav": one(0.3, "sine", "900:1600", "tremolo", "20", "50"),
+    # Places: wood for the shelves and the cabinet, a thump for the stage and the floor things.
+    "audio/music/place-wood.wav": one(0.2, "sine", "300:120", "synth", "0.2", "brownnoise", "mix", "lowpass", "1200"),
+    "audio/music/place-stage.wav": one(0.3, "sine", "110:60", "synth", "0.3", "brownnoise", "mix", "lowpass", "700"),
+    # Furniture that answers a tap.
+    "audio/music/piano.wav": notes(1.2, "pluck", ["C4", "E4", "G4", "C5"], 0.0, ("lowpass", "2500")),
+    "audio/music/speaker.wav": one(0.4, "sine", "60:40", "overdrive", "10"),
+    "audio/music/lamp.wav": one(0.06, "square", "1800", "lowpass", "3000"),
+    # The turntable's song, a loop of eight notes.
+    "audio/music/song.wav": notes(2.4, "pluck", ["C5", "E5", "G5", "E5", "F5", "A5", "G5", "E5"], 0.3, ("echo", "0.8", "0.6", "60", "0.3")),
+}
