@@ -1,9 +1,15 @@
 """Drawings and sounds of the music room's furniture and instruments: the wall shelves, the toy
 box, the record cabinet and its turntable, the music stand, the stool, the stage, the sitar and
 its stand, the piano, the speakers, the floor lamp, the tambourine and the xylophone, and the
-sound of each thing. Sizes are the texture's pixels (objects at 100 a unit)."""
+sound of each thing; and the room's piece of those things (run this file to write it). Sizes are
+the texture's pixels (objects at 100 a unit)."""
 
-import prepare_assets as pa
+import json
+import sys
+from pathlib import Path
+
+sys.path.insert(0, str(Path(__file__).resolve().parent.parent))
+import prepare_assets as pa  # noqa: E402
 
 WOOD, WOOD_DARK, WOOD_LIGHT = "#c98b55", "#8a5629", "#e3ad77"
 
@@ -251,3 +257,274 @@ SOUNDS = {
     # The turntable's song, a loop of eight notes.
     "audio/music/song.wav": notes(2.4, "pluck", ["C5", "E5", "G5", "E5", "F5", "A5", "G5", "E5"], 0.3, ("echo", "0.8", "0.6", "60", "0.3")),
 }
+
+
+# --- The room's piece of things to play with -------------------------------------------------
+# assets/scenes/pieces/LaunchScene/toys.json is written from here: run this file after a change.
+# Every thing lists every surface of the room (so nothing falls through a shelf it was let go
+# over) and the children's hands; instruments also go to the band bear, records to the
+# turntable, the sitar to its stand.
+
+HANDS = [f"#characters/{kid}{side}Hand" for kid in ("mia", "leo", "ava", "sam", "zoe") for side in ("Left", "Right")]
+SURFACES = ["#instrumentShelf", "#bookShelf", "#toyBoxInside", "#cabinetTop", "#standDesk", "#stoolSeat",
+            "#mantelTop", "#sideTableTop", "#stageTop", "#pianoTop"]
+EXTRA_PLACES = {"instrument": ["#bearLap"], "record": ["#turntableTop"], "sitar": ["#sitarStand", "#bearLap"]}
+
+
+def thing(name, sprite, sound, kind="thing", pos=(0, 0), size=(1.1, 1.1), on_point=True,
+          drop_sound="music/place-wood"):
+    """A thing to pick up, standing on its bottom edge, with a pick-up box a little larger than
+    its picture. One not on a point stands on the floor and takes the stand-up order."""
+    record = {"type": "Interactable", "tappingSound": sound, "arrayOfObjectPlacedSounds": [drop_sound],
+              "arrayOfAreasToCollideWith": EXTRA_PLACES.get(kind, []) + SURFACES + HANDS}
+    record["ChildOfPAO" if on_point else "isAlreadyOnGround"] = True
+    return {"name": name, "position": [pos[0], pos[1], 0],
+            "components": [{"type": "SpriteRenderer", "sprite": sprite, "sortingOrder": 3},
+                           {"type": "BoxCollider", "size": list(size), "offset": [0, round(size[1] / 2, 2)]},
+                           record]}
+
+
+def spot(name, spot_id, x, y=0, holds=None):
+    s = {"name": name, "id": spot_id, "position": [x, y, 0]}
+    if holds:
+        s["children"] = [holds]
+    return s
+
+
+def place(size, offset, points, ref=None, order=None, sound="music/place-wood"):
+    """A placing area's trigger box and record: drawn just in front of `ref`, or at `order`."""
+    record = {"type": "PlacingObjectData", "arrayOfPoints": points, "arrayOfObjectPlacedSounds": [sound]}
+    if ref:
+        record["objectForReference_SP"] = ref
+    if order is not None:
+        record["isManualMode"] = True
+        record["sortingOrderOfPlacingObject"] = order
+    return [{"type": "BoxCollider", "size": size, "offset": offset, "isTrigger": True}, record]
+
+
+def sprite(name, sprite_id=None, order=-5):
+    s = {"type": "SpriteRenderer", "sprite": name, "sortingOrder": order}
+    if sprite_id:
+        s["id"] = sprite_id
+    return s
+
+
+def wobble(sound, strength=None):
+    w = {"type": "TapWobble", "sound": sound}
+    if strength:
+        w["strength"] = strength
+    return [{"type": "BoxCollider"}, w]
+
+
+def room_things():
+    """(comment, object) pairs in scene order."""
+    T = thing
+    return [
+        ("The toy box between the sofa and the chair: a robot, a doll, a puzzle and a ball inside; its\n"
+         "front panel is drawn over them. A tap jiggles the box and whatever is in it.",
+         {"name": "ToyBox", "position": [-20.15, -4, 0],
+          "components": [sprite("music/toy-box", "toyBoxSprite")] + wobble("music/toy"),
+          "children": [
+              {"name": "Inside", "id": "toyBoxInside", "position": [0, 0.45, 0],
+               "components": place([1.5, 1.4], [0, 0.8], ["#toySpot0", "#toySpot1", "#toySpot2", "#toySpot3"],
+                                   ref="#toyBoxSprite"),
+               "children": [spot("Spot0", "toySpot0", -0.5, 0, T("Robot", "music/robot", "music/toy")),
+                            spot("Spot1", "toySpot1", -0.17, 0.05, T("Doll", "music/doll", "music/toy")),
+                            spot("Spot2", "toySpot2", 0.17, 0, T("Puzzle", "music/puzzle", "music/toy")),
+                            spot("Spot3", "toySpot3", 0.5, 0.05, T("Ball", "music/ball", "music/toy"))]},
+              {"name": "Front", "position": [0, 0, 0], "components": [sprite("music/toy-box-front", order=-3)]}]}),
+        ("The bookshelf on the wall over the sofa: music books and the headphones.",
+         {"name": "BookShelf", "position": [-22.5, 1.0, 0],
+          "components": [sprite("music/book-shelf", "bookShelfSprite")],
+          "children": [
+              {"name": "Top", "id": "bookShelf",
+               "components": place([3.6, 1.2], [0, 0.5], ["#bookSpot0", "#bookSpot1", "#bookSpot2", "#bookSpot3"],
+                                   ref="#bookShelfSprite"),
+               "children": [spot("Spot0", "bookSpot0", -1.35, 0, T("RedBook", "music/book-red", "music/book")),
+                            spot("Spot1", "bookSpot1", -0.45, 0, T("BlueBook", "music/book-blue", "music/book")),
+                            spot("Spot2", "bookSpot2", 0.45, 0, T("GreenBook", "music/book-green", "music/book")),
+                            spot("Spot3", "bookSpot3", 1.35, 0,
+                                 T("Headphones", "music/headphones", "music/headphones"))]}]}),
+        ("The instrument shelf on the wall over the music box: the wind and string instruments.",
+         {"name": "InstrumentShelf", "position": [-12.55, 0.3, 0],
+          "components": [sprite("music/wall-shelf", "instrumentShelfSprite")],
+          "children": [
+              {"name": "Top", "id": "instrumentShelf",
+               "components": place([3.6, 1.2], [0, 0.5], ["#shelfSpot0", "#shelfSpot1", "#shelfSpot2", "#shelfSpot3"],
+                                   ref="#instrumentShelfSprite"),
+               "children": [
+                   spot("Spot0", "shelfSpot0", -1.35, 0, T("Trumpet", "music/trumpet", "music/trumpet", "instrument")),
+                   spot("Spot1", "shelfSpot1", -0.45, 0, T("Saxophone", "music/sax", "music/sax", "instrument")),
+                   spot("Spot2", "shelfSpot2", 0.45, 0, T("Violin", "music/violin", "music/violin", "instrument")),
+                   spot("Spot3", "shelfSpot3", 1.35, 0, T("Flute", "music/flute", "music/flute", "instrument"))]}]}),
+        ("On the floor under the window: the sitar, waiting to be stood on its stand, and the\nxylophone.",
+         T("Sitar", "music/sitar", "music/sitar", "sitar", pos=(0.55, -4), size=(1.0, 2.1), on_point=False,
+           drop_sound="music/place-stage")),
+        (None, T("Xylophone", "music/xylophone", "music/xylophone", "instrument", pos=(-1.3, -4), size=(1.5, 1.0),
+                 on_point=False, drop_sound="music/place-stage")),
+        ("The mantel over the fireplace takes two things (the candle stand keeps its left end): the\n"
+         "bell and the maracas.",
+         {"name": "Mantel", "id": "mantelTop", "position": [5.15, -1.4, 0],
+          "components": place([2.2, 1.2], [0, 0.5], ["#mantelSpot0", "#mantelSpot1"], order=-5),
+          "children": [spot("Spot0", "mantelSpot0", -0.45, 0, T("Bell", "music/bell", "music/bell", "instrument")),
+                       spot("Spot1", "mantelSpot1", 0.6, 0,
+                            T("Maracas", "music/maracas", "music/maracas", "instrument"))]}),
+        ("The record cabinet under the mirror, the turntable on it: a record put on the turntable plays\n"
+         "its song while the music is on.",
+         {"name": "RecordCabinet", "position": [7.6, -4, 0],
+          "components": [sprite("music/record-cabinet", "cabinetSprite")],
+          "children": [
+              {"name": "Top", "id": "cabinetTop", "position": [0.45, 1.0, 0],
+               "components": place([0.9, 1.1], [0, 0.5], ["#cabinetSpot0"], ref="#cabinetSprite"),
+               "children": [spot("Spot0", "cabinetSpot0", 0, 0, T("Record", "music/record", "music/record", "record"))]},
+              {"name": "Turntable", "position": [-0.4, 1.0, 0],
+               "components": [sprite("music/turntable", "turntableSprite", -4)],
+               "children": [
+                   {"name": "Platter", "id": "turntableTop", "position": [0, 0.15, 0],
+                    "components": place([0.9, 1.0], [0, 0.45], ["#turntableSpot"], ref="#turntableSprite"),
+                    "children": [{"name": "Spot", "id": "turntableSpot", "position": [-0.05, 0, 0],
+                                  "components": [{"type": "AudioSource", "clip": "music/song", "loop": True,
+                                                  "playOnAwake": False, "volume": 0.8},
+                                                 {"type": "HandlingSoundsOfInstruments", "isPlayOnAwake": False}]}]}]}]}),
+        ("The music stand holds the songbook; the stool the bongo drum.",
+         {"name": "MusicStand", "position": [9.45, -4, 0],
+          "components": [sprite("music/music-stand", "standSprite")],
+          "children": [{"name": "Desk", "id": "standDesk", "position": [0, 1.75, 0],
+                        "components": place([1.0, 1.1], [0, 0.45], ["#standSpot"], ref="#standSprite"),
+                        "children": [spot("Spot", "standSpot", 0, 0, T("SongBook", "music/score", "music/book"))]}]}),
+        (None,
+         {"name": "Stool", "position": [10.65, -4, 0],
+          "components": [sprite("music/stool", "stoolSprite")],
+          "children": [{"name": "Seat", "id": "stoolSeat", "position": [0, 0.72, 0],
+                        "components": place([1.0, 1.1], [0, 0.45], ["#stoolSpot"], ref="#stoolSprite"),
+                        "children": [spot("Spot", "stoolSpot", 0, 0,
+                                          T("Drum", "music/drum", "music/drum", "instrument"))]}]}),
+        ("The side table's top (the hourglass keeps its left half): the tambourine.",
+         {"name": "SideTableTop", "id": "sideTableTop", "position": [12.5, -2.8, 0],
+          "components": place([1.6, 1.1], [0.2, 0.5], ["#sideTableSpot"], order=-3),
+          "children": [spot("Spot", "sideTableSpot", 0.45, 0,
+                            T("Tambourine", "music/tambourine", "music/tambourine", "instrument"))]}),
+        ("The speakers on the wall either side of the stage's window boom when tapped.",
+         {"name": "SpeakerLeft", "position": [13.85, 0.8, 0],
+          "components": [sprite("music/speaker")] + wobble("music/speaker", 0.1)}),
+        (None,
+         {"name": "SpeakerRight", "position": [20.6, 0.8, 0],
+          "components": [sprite("music/speaker")] + wobble("music/speaker", 0.1)}),
+        ("The band bear plays what it is given: with the guitar it rocks, with the baja it squeezes;\n"
+         "anything else it just holds. It starts with the baja.",
+         {"name": "BandBear", "id": "bandBear", "position": [14.25, -3.4, 0],
+          "components": [sprite("music/band-bear", "bearSprite", -6), {"type": "Animator", "controller": "music/band-bear"}],
+          "children": [{"name": "Lap", "id": "bearLap", "position": [0.1, 0.35, 0],
+                        "components": place([1.3, 1.2], [0, 0.5], ["#bearLapSpot"], ref="#bearSprite",
+                                            sound="music/place-stage")
+                        + [{"type": "PlacingObjectDataEventHandler", "character": "#bandBear"}],
+                        "children": [spot("Spot", "bearLapSpot", 0, 0,
+                                          T("Baja", "music/baja", "music/baja", "instrument",
+                                            drop_sound="music/place-stage"))]}]}),
+        ("The stage (13.5..20.7): the band bear, the sitar's stand (the shell's SitarStand), the piano,\n"
+         "and two spots of its own for the guitar and the banjo. Its collider is a thin strip along\n"
+         "its top, so the bear's lap, the stand and the piano catch what is dropped over them.",
+         {"name": "Stage", "position": [17.1, -3.4, 0],
+          "components": [sprite("music/stage", "stageSprite", -7)],
+          "children": [{"name": "Top", "id": "stageTop",
+                        "components": place([7.2, 0.5], [0, 0.2], ["#stageSpot0", "#stageSpot1"], ref="#stageSprite",
+                                            sound="music/place-stage"),
+                        "children": [spot("Spot0", "stageSpot0", -0.65, 0,
+                                          T("Guitar", "music/guitar", "music/guitar", "instrument", size=(1.2, 1.2),
+                                            drop_sound="music/place-stage")),
+                                     spot("Spot1", "stageSpot1", 2.95, 0,
+                                          T("Banjo", "music/banjo", "music/banjo", "instrument",
+                                            drop_sound="music/place-stage"))]}]}),
+        ("The piano: a tap plays a chord; on its top the microphone and a toy keyboard.",
+         {"name": "Piano", "position": [18.3, -3.4, 0],
+          "components": [sprite("music/piano", "pianoSprite", -6)] + wobble("music/piano", 0.04),
+          "children": [{"name": "Top", "id": "pianoTop", "position": [0, 1.5, 0],
+                        "components": place([2.2, 1.1], [0, 0.5], ["#pianoSpot0", "#pianoSpot1", "#pianoSpot2"],
+                                            ref="#pianoSprite"),
+                        "children": [spot("Spot0", "pianoSpot0", -0.75, 0,
+                                          T("Microphone", "music/microphone", "music/microphone")),
+                                     spot("Spot1", "pianoSpot1", 0.05, 0,
+                                          T("ToyKeyboard", "music/keyboard", "music/keyboard", "instrument")),
+                                     spot("Spot2", "pianoSpot2", 0.8, 0)]}]}),
+        ("Stars over the stage's window blink on and off by themselves.",
+         {"name": "StageStars", "position": [0, 4.35, 0],
+          "children": [{"name": f"Star{i}", "position": [x, 0, 0],
+                        "components": [sprite("music/star"), {"type": "BlinkEffect"}]}
+                       for i, x in enumerate([14.3, 15.8, 17.1, 18.4, 19.9])]}),
+        ("Right of the door: a floor lamp that wobbles when tapped, and the long drum.",
+         {"name": "FloorLamp", "position": [24.0, -4, 0],
+          "components": [sprite("music/floor-lamp")] + wobble("music/lamp")}),
+        (None, T("LongDrum", "music/long-drum", "music/long-drum", "instrument", pos=(25.0, -4), on_point=False,
+                 drop_sound="music/place-stage")),
+    ]
+
+
+def settle_orders(things):
+    """Things that start on a point take the order its area gives what it places."""
+    orders = {}
+
+    def sprites(o):
+        for c in o.get("components", []):
+            if c["type"] == "SpriteRenderer" and "id" in c:
+                orders["#" + c["id"]] = c["sortingOrder"]
+        for child in o.get("children", []):
+            sprites(child)
+
+    def settle(o):
+        for c in o.get("components", []):
+            if c["type"] != "PlacingObjectData":
+                continue
+            order = (c["sortingOrderOfPlacingObject"] if c.get("isManualMode")
+                     else orders[c["objectForReference_SP"]] + 1)
+            for point in o.get("children", []):
+                for held in point.get("children", []):
+                    for hc in held["components"]:
+                        if hc["type"] == "SpriteRenderer":
+                            hc["sortingOrder"] = order
+        for child in o.get("children", []):
+            settle(child)
+
+    for _, o in things:
+        sprites(o)
+    for _, o in things:
+        settle(o)
+
+
+def layout(o, indent):
+    """An object's own keys on its first line, a component a line, its children nested."""
+    head = {k: v for k, v in o.items() if k not in ("components", "children")}
+    text = indent + "{" + json.dumps(head)[1:-1]
+    parts = []
+    if "components" in o:
+        comps = (",\n" + indent + "   ").join(json.dumps(c) for c in o["components"])
+        parts.append(f'"components": [\n{indent}   {comps}\n{indent} ]')
+    if "children" in o:
+        kids = ",\n".join(layout(c, indent + "   ") for c in o["children"])
+        parts.append(f'"children": [\n{kids}\n{indent} ]')
+    if parts:
+        text += ",\n" + indent + " " + (",\n" + indent + " ").join(parts)
+    return text + "}"
+
+
+HEADER = """// The music room's things to play with and the furniture that holds them: a toy box, a
+// bookshelf and an instrument shelf, the mantel and the side table's top, a record cabinet with
+// its turntable, a music stand and a stool, and the stage with the band bear, the sitar's stand
+// and the piano. Everything here may rest on every one of those places and in the children's
+// hands; instruments also go to the bear, records to the turntable, the sitar to its stand.
+// Written by scripts/art/music.py (edit it there and run it)."""
+
+
+def write_piece():
+    things = room_things()
+    settle_orders(things)
+    body = []
+    for comment, o in things:
+        lines = "".join(f"    // {line}\n" for line in comment.split("\n")) if comment else ""
+        body.append(lines + layout(o, "    "))
+    out = Path(__file__).resolve().parent.parent.parent / "assets/scenes/pieces/LaunchScene/toys.json"
+    out.write_text(HEADER + '\n{\n  "objects": [\n' + ",\n".join(body) + "\n  ]\n}\n")
+    print(f"music: wrote {out}")
+
+
+if __name__ == "__main__":
+    write_piece()
