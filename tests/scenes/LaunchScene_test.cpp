@@ -37,6 +37,10 @@ const json* draggable(const json& object) {
     return nullptr;
 }
 
+bool inTheBar(const json& object) {
+    return object["path"].get<std::string>().rfind("Main Camera/CharacterBar/", 0) == 0;
+}
+
 bool sounding(const json& dump, const char* clip) {
     for (const auto& voice : dump["audio"]["voices"])
         if (voice["clip"] == clip) return true;
@@ -225,19 +229,20 @@ TEST_F(MusicRoom, NothingIsShrunkenWhileHeldOrAfterItLands) {
         object(lifted, lifted["processWide"]["ItemMover.selectedItem"].get<std::string>());
     EXPECT_GT(held["position"][1].get<double>(), 3.0) << "held high up";
     EXPECT_NEAR(held["lossyScale"][0].get<double>(), 1, 1e-3);
+    // Leo, lifted out of the character bar, already has his room size.
+    EXPECT_NEAR(object(dump("leo-lifted.json"), "Leo")["lossyScale"][0].get<double>(), 0.7, 1e-3);
 
     for (const auto& d : run().dumps) {
         SCOPED_TRACE(d.file);
         for (const auto& o : d.dump["objects"]) {
-            const json* c = draggable(o);
             // The character bar draws its children small; what leaves it is full size.
-            if (!c || (*c)["fields"].value("isInCharacterBar", false)) continue;
+            if (!draggable(o) || inTheBar(o)) continue;
             EXPECT_GE(o["lossyScale"][0].get<double>(), 0.7 - 1e-4) << o["path"];
         }
     }
     for (const auto& o : run().dump["objects"]) {
         const json* c = draggable(o);
-        if (!c || (*c)["fields"].value("isInCharacterBar", false)) continue;
+        if (!c || inTheBar(o)) continue;
         const json& rest = (*c)["fields"]["originalScale"];
         for (int axis = 0; axis < 2; ++axis)
             EXPECT_NEAR(o["scale"][axis].get<double>(), rest[axis].get<double>(), 1e-4)
@@ -249,11 +254,18 @@ TEST_F(MusicRoom, NothingIsShrunkenWhileHeldOrAfterItLands) {
 // place on every surface of the room, so nothing falls through a shelf it was let go over.
 TEST_F(MusicRoom, EveryPickableThingAnswersATouchAndMayRestOnEverySurface) {
     const json& start = dump("start.json");
-    const std::vector<std::string> surfaces = {"toys/ToyBox/Inside",       "toys/BookShelf/Top",
-                                               "toys/InstrumentShelf/Top", "toys/Mantel",
-                                               "toys/RecordCabinet/Top",   "toys/MusicStand/Desk",
-                                               "toys/Stool/Seat",          "toys/SideTableTop",
-                                               "toys/Stage/Top",           "toys/Piano/Top"};
+    // The surfaces: every place of the room's furniture, but for the few that take one kind of
+    // thing (the bear's lap, the turntable, the sitar's stand) and the characters' own.
+    const std::set<std::string> special = {"toys/BandBear/Lap",
+                                           "toys/RecordCabinet/Turntable/Platter"};
+    std::vector<std::string> surfaces;
+    for (const auto& o : start["objects"]) {
+        const std::string path = o["path"];
+        if (component(o, "PlacingObjectData") && path.rfind("toys/", 0) == 0 &&
+            !special.count(path))
+            surfaces.push_back(path);
+    }
+    ASSERT_GE(surfaces.size(), 8u);
     int things = 0;
     for (const auto& o : start["objects"]) {
         const json* c = draggable(o);
