@@ -124,7 +124,7 @@ TEST_F(MusicRoom, EachMovedThingRestsOnThePlaceItWasDroppedOn) {
         {"Baja", nullptr},
         {"toys/RecordCabinet/Turntable/Platter/Spot/Record",
          "toys/RecordCabinet/Turntable/Platter/Spot"},
-        {"toys/Stage/Top/Spot0/Drum", "toys/Stage/Top/Spot0"},
+        {"toys/Stage/Top/Spot0/SnareDrum", "toys/Stage/Top/Spot0"},
         {"toys/Stool/Seat/Spot/Tambourine", "toys/Stool/Seat/Spot"},
         {"toys/RecordCabinet/Top/Spot0/Bell", "toys/RecordCabinet/Top/Spot0"},
         {"toys/Piano/Top/Spot2/Banjo", "toys/Piano/Top/Spot2"},
