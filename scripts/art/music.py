@@ -414,7 +414,7 @@ def room_things():
          "anything else it just holds. It starts with the baja.",
          {"name": "BandBear", "id": "bandBear", "position": [14.25, -3.4, 0],
           "components": [sprite("music/band-bear", "bearSprite", -6), {"type": "Animator", "controller": "music/band-bear"}],
-          "children": [{"name": "Lap", "id": "bearLap", "position": [0.1, 0.35, 0],
+          "children": [{"name": "Lap", "id": "bearLap", "position": [0.45, 0.05, 0],
                         "components": place([1.3, 1.2], [0, 0.5], ["#bearLapSpot"], ref="#bearSprite",
                                             sound="music/place-stage")
                         + [{"type": "PlacingObjectDataEventHandler", "character": "#bandBear"}],
