@@ -211,6 +211,9 @@ TEST_F(MusicRoom, EveryTouchAndEveryPlacementIsAnswered) {
         EXPECT_EQ(timesPlayed(d, clip), 1) << clip;
     // The ball's pick-up and the toy box's tap; Leo's voice; the violin given to him.
     EXPECT_EQ(timesPlayed(d, "music/toy"), 2);
+    EXPECT_EQ(timesPlayed(d, "characters/leo-0") + timesPlayed(d, "characters/leo-1") +
+                  timesPlayed(d, "characters/leo-2"),
+              1);
     EXPECT_EQ(timesPlayed(d, "characters/give"), 1);
     // Ten things set on points: wood for the shelves, the cabinet, the turntable, the stool,
     // the piano and the toy box; the stage's sound for the stage, the bear and the sitar's
