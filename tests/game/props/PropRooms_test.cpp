@@ -160,7 +160,7 @@ INSTANTIATE_TEST_SUITE_P(
                running("props/Clock/MinuteHand", false),
                {.path = "props/Mirror", .shine = false},
                counted("props/Ralling", "CandleScript", "count3", 0),
-               {.path = "props/PartyLights/Bulb1", .colour = std::vector<float>{1, 0.3f, 0.3f, 1}}},
+               {.path = "props/PartyLights/Bulb2", .colour = std::vector<float>{0.3f, 1, 0.4f, 1}}},
               {},
               {"props/fire"}},
              {"clock-running.json",
@@ -183,7 +183,7 @@ INSTANTIATE_TEST_SUITE_P(
                running("props/Flask", true),
                {.path = "props/Flask", .rotationZ = 155},
                // the bulbs change colour by themselves
-               {.path = "props/PartyLights/Bulb1", .colour = std::vector<float>{0.3f, 0.5f, 1, 1}}},
+               {.path = "props/PartyLights/Bulb2", .colour = std::vector<float>{0.3f, 0.5f, 1, 1}}},
               {"props/fire"}},
              {"",
               {counted("props/Ralling", "CandleScript", "count3", 0),
