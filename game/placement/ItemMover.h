@@ -74,6 +74,7 @@ class ItemMover : public eng::Behaviour {
     // of what carries the area.
     bool pressIsAHandOver(eng::Vec3 world);
     float scaleForHeight(float y) const;
+    eng::Vec3 heightScale(const eng::GameObject& object, float y) const;
 
     eng::Ref<eng::Camera> myCamera{"myCamera"};
     eng::Vec3 location;

@@ -172,8 +172,8 @@ TEST_F(GardenScript, EveryTapAndEveryDropIsAnsweredBySound) {
     EXPECT_EQ(voices, 2);
 }
 
-// No height scaling in the garden: a lifted thing keeps its resting size (never below 0.7), and
-// once everything has landed each thing is at its own resting scale.
+// A lifted thing shrinks with its height to seven tenths of its size at most, and once
+// everything has landed each thing is at its own resting scale.
 TEST_F(GardenScript, LiftedThingsKeepTheirSizeAndLandedOnesAreAtRest) {
     for (const char* file : {"holding-frisbee.json", "holding-mia.json", "holding-kite.json"}) {
         SCOPED_TRACE(file);

@@ -106,7 +106,8 @@ TEST_F(LandingTest, ALandedToyKeepsItsHeightScaleOrIsBackAtItsRestingScale) {
         downAt(at(toy));
         moveTo(to);
         if (to.y > 0) {
-            EXPECT_NEAR(toy.transform().localScale().x, 0.7f, 1e-4) << "lifted";
+            EXPECT_NEAR(toy.transform().localScale().x, 0.8f * 0.7f, 1e-4)
+                << "lifted: the height scale of its own size";
         }
         up();
         frames(gametest::kReleaseFrames);
