@@ -38,18 +38,7 @@ class KitchenScript : public gametest::RoomScript<Kitchen> {
 };
 
 TEST_F(KitchenScript, RunsCleanlyInTheRoomItsHeaderNamesAndEndsWhereItBegan) {
-    // The journey splices the script in after the room's door; its first line names the room.
-    EXPECT_EQ(header_, "# scene KItchenScene");
-    ASSERT_EQ(result_->exitCode, 0) << result_->error;
-    for (const std::string& line : result_->log) {
-        EXPECT_EQ(line.find("Missing reference"), std::string::npos) << line;
-        EXPECT_EQ(line.find("Error in"), std::string::npos) << line;
-    }
-    const json& cam = object(dump(), "Main Camera");
-    EXPECT_NEAR(cam["position"][0].get<double>(), 0, 1e-3);
-    EXPECT_NEAR(cam["position"][1].get<double>(), 0, 1e-3);
-    EXPECT_TRUE(dump()["processWide"]["ItemMover.selectedItem"].is_null());
-    EXPECT_FALSE(dump()["processWide"]["ItemMover.stop"].get<bool>());
+    expectACleanRunBackAtTheStart();
 }
 
 // Every thing the script carried ends where it was put, and the places it left are free again.

@@ -61,13 +61,8 @@ class MusicRoom : public gametest::RoomScript<Music> {
 };
 
 TEST_F(MusicRoom, TheScriptRunsCleanlyAndEndsWhereTheRoomStarts) {
-    ASSERT_EQ(run().exitCode, 0) << run().error;
+    expectACleanRunBackAtTheStart();
     EXPECT_EQ(run().dump["scene"], "LaunchScene");
-    const json& camera = object(run().dump, "Main Camera");
-    EXPECT_NEAR(camera["position"][0].get<double>(), 0, 1e-3);
-    EXPECT_NEAR(camera["position"][1].get<double>(), 0, 1e-3);
-    EXPECT_TRUE(run().dump["processWide"]["ItemMover.selectedItem"].is_null());
-    EXPECT_EQ(run().dump["processWide"]["ItemMover.stop"], false);
     for (const std::string& line : run().log) {
         EXPECT_EQ(line.find("issing"), std::string::npos) << line;
         EXPECT_EQ(line.find("has no "), std::string::npos) << line;

@@ -71,6 +71,23 @@ class RoomScript : public ::testing::Test {
         return o ? *o : none;
     }
 
+    // The run ended with no failure, missing reference or handler error, nothing held and the
+    // camera back where the room starts, and the script's first line names its room: the
+    // journey plays it in place once the room is reached through its door.
+    static void expectACleanRunBackAtTheStart() {
+        EXPECT_EQ(header_, std::string("# scene ") + Room::kScene);
+        ASSERT_EQ(result_->exitCode, 0) << result_->error;
+        for (const std::string& line : result_->log) {
+            EXPECT_EQ(line.find("Missing reference"), std::string::npos) << line;
+            EXPECT_EQ(line.find("Error in"), std::string::npos) << line;
+        }
+        const json& cam = object(dump(), "Main Camera");
+        EXPECT_NEAR(cam["position"][0].get<double>(), 0, 1e-3);
+        EXPECT_NEAR(cam["position"][1].get<double>(), 0, 1e-3);
+        EXPECT_TRUE(dump()["processWide"]["ItemMover.selectedItem"].is_null());
+        EXPECT_FALSE(dump()["processWide"]["ItemMover.stop"].get<bool>());
+    }
+
     static inline std::string header_;  // the script's first line
     static inline front::sim::SimulationResult* result_ = nullptr;
 };
