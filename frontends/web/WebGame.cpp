@@ -82,8 +82,17 @@ bool WebGame::open(int width, int height) {
     }
     renderer_ = std::make_unique<WebRenderer>(engine_->log(), engine_->scenes().manifest().root);
     renderer_->useRuntimeTextures(engine_->assets());
-    if (!renderer_->open()) return false;
-    if (scripted) return runScript();
+    if (!scripted) {
+        eng::buildDrawList(*engine_, list_);
+        eng::appendUiDrawList(*engine_, list_);
+        renderer_->decodePictures(list_);
+    }
+    return true;
+}
+
+bool WebGame::startDrawing() {
+    if (!renderer_ || !renderer_->open()) return false;
+    if (!options_.script.empty()) return runScript();
     return true;
 }
 
@@ -103,6 +112,7 @@ bool WebGame::runScript() {
         else
             report = eng::formatJson(runner.dump());
     }
+    list_.clear();
     eng::buildDrawList(*engine_, list_);
     eng::appendUiDrawList(*engine_, list_);
     renderer_->render(list_);

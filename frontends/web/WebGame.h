@@ -36,8 +36,13 @@ class WebGame {
     explicit WebGame(WebOptions options);
     ~WebGame();
 
-    // Starts the engine and the scene in the canvas's size; false (logged) on failure.
+    // Starts the engine and the scene in the canvas's size and decodes the pictures of its
+    // first frame; false (logged) on failure. Needs no WebGL, so it can run while the browser
+    // is still setting up its GPU process.
     bool open(int width, int height);
+    // Readies the renderer in the current WebGL context; with a script, plays it and reports.
+    // False (logged) on failure.
+    bool startDrawing();
     // One animation frame of `seconds`.
     void frame(double seconds);
     void resize(int width, int height);

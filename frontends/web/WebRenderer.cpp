@@ -124,18 +124,35 @@ const WebRenderer::Texture* WebRenderer::textureFor(const eng::Sprite& sprite) {
     auto it = files_.find(sprite.texture);
     if (it == files_.end()) {
         Texture t;
-        const std::string file = eng::joinAssetPath(root_, sprite.texture);
-        std::optional<std::string> bytes = eng::readAssetFile(file);
-        eng::WebPicture p = bytes ? decodePicture(*bytes, 8192) : eng::WebPicture{};
-        if (bytes && p.ok()) {
-            t.id = upload(p.picture.width, p.picture.height, p.picture.rgba.data());
-            t.width = p.picture.width, t.height = p.picture.height;
-        } else {
-            log_.write("Web: cannot load picture " + file + (bytes ? ": " + p.error : ""));
+        auto early = decoded_.find(sprite.texture);
+        const eng::Picture p =
+            early != decoded_.end() ? std::move(early->second) : decodeFile(sprite.texture);
+        if (early != decoded_.end()) decoded_.erase(early);
+        if (p.valid()) {
+            t.id = upload(p.width, p.height, p.rgba.data());
+            t.width = p.width, t.height = p.height;
         }
         it = files_.emplace(sprite.texture, t).first;
     }
     return it->second.id ? &it->second : nullptr;
+}
+
+eng::Picture WebRenderer::decodeFile(const std::string& texture) {
+    const std::string file = eng::joinAssetPath(root_, texture);
+    std::optional<std::string> bytes = eng::readAssetFile(file);
+    eng::WebPicture p = bytes ? decodePicture(*bytes, 8192) : eng::WebPicture{};
+    if (bytes && p.ok()) return std::move(p.picture);
+    log_.write("Web: cannot load picture " + file + (bytes ? ": " + p.error : ""));
+    return {};
+}
+
+void WebRenderer::decodePictures(const eng::DrawList& list) {
+    for (const eng::DrawQuad& q : list.quads) {
+        if (!q.sprite || files_.count(q.sprite->texture) || decoded_.count(q.sprite->texture))
+            continue;
+        if (assets_ && assets_->find<eng::Texture>(q.sprite->texture)) continue;
+        decoded_[q.sprite->texture] = decodeFile(q.sprite->texture);
+    }
 }
 
 void WebRenderer::bindBatch(GLuint texture) {

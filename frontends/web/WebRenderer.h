@@ -1,8 +1,10 @@
 // Draws a frame's draw list into the page's canvas with WebGL 1: the world back to front
 // through the view, then the UI in screen pixels over it. Items in a row that share a texture
 // go to the GPU in one draw call, so the drawing order is kept exactly. Pictures load on first
-// use from the asset root (the packaged file system) and decode with stb; pictures made at run
-// time (Texture assets) are uploaded again whenever their version changes. Texts are laid out
+// use from the asset root (the packaged file system) and decode with stb, or earlier through
+// decodePictures, which needs no WebGL: the page decodes the first scene's pictures while the
+// browser is still starting its GPU process. Pictures made at run time (Texture assets) are
+// uploaded again whenever their version changes. Texts are laid out
 // by the browser's canvas (web.js) and drawn as textures, cached while they stay on screen.
 #pragma once
 
@@ -12,6 +14,7 @@
 #include <string>
 
 #include "engine/assets/Assets.h"
+#include "engine/assets/Texture.h"
 #include "engine/render/DrawList.h"
 #include "frontends/web/WebMesh.h"
 
@@ -28,6 +31,8 @@ class WebRenderer {
     WebRenderer(const WebRenderer&) = delete;
     WebRenderer& operator=(const WebRenderer&) = delete;
 
+    // Decodes the list's pictures not yet loaded, for the first render to upload. No WebGL.
+    void decodePictures(const eng::DrawList& list);
     // Compiles the shader in the current WebGL context; false (logged) if it fails.
     bool open();
     void useRuntimeTextures(const eng::AssetStore& assets) { assets_ = &assets; }
@@ -46,6 +51,8 @@ class WebRenderer {
                    const eng::Mat4& view);
     void drawText(const eng::DrawText& text, int screenHeight);
     const Texture* textureFor(const eng::Sprite& sprite);
+    // The picture file's pixels, or an invalid picture (logged).
+    eng::Picture decodeFile(const std::string& texture);
     void bindBatch(GLuint texture);
     void flush();
 
@@ -55,6 +62,7 @@ class WebRenderer {
     GLuint program_ = 0, buffer_ = 0, indexBuffer_ = 0, white_ = 0;
     GLint screenAt_ = -1, pictureAt_ = -1;
     std::map<std::string, Texture> files_, runtime_, texts_;
+    std::map<std::string, eng::Picture> decoded_;  // by decodePictures, not yet uploaded
     WebMesh mesh_;
     GLuint batch_ = 0;
     int width_ = 0, height_ = 0;

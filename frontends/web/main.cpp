@@ -56,16 +56,6 @@ extern "C" EMSCRIPTEN_KEEPALIVE void web_key(int down) {
 }
 
 int main() {
-    EmscriptenWebGLContextAttributes attrs;
-    emscripten_webgl_init_context_attributes(&attrs);
-    attrs.alpha = false;
-    attrs.antialias = true;
-    attrs.preserveDrawingBuffer = true;  // the test's screenshot reads the canvas afterwards
-    const EMSCRIPTEN_WEBGL_CONTEXT_HANDLE gl = emscripten_webgl_create_context("#canvas", &attrs);
-    if (gl <= 0 || emscripten_webgl_make_context_current(gl) != EMSCRIPTEN_RESULT_SUCCESS) {
-        std::fprintf(stderr, "Web: no WebGL in this browser\n");
-        return 1;
-    }
     front::web::WebOptions options;
     options.scene = option("scene");
     if (const std::string script = option("script"); !script.empty())
@@ -73,12 +63,35 @@ int main() {
     game = std::make_unique<front::web::WebGame>(options);
     int w = 0, h = 0;
     canvasSize(w, h);
+    // The game first, WebGL after: a page's first WebGL context waits for the browser's GPU
+    // process, which is still starting when a page opens straight away (a few hundred ms in
+    // headless Chromium), so the engine, the scene and its pictures are made in that time.
     const double opening = emscripten_get_now();
     const bool opened = game->open(w, h);
     std::printf("Web: the game started %.0f ms after the page, in %.0f ms\n", opening,
                 emscripten_get_now() - opening);
     if (!opened) {
         std::fprintf(stderr, "Web: the game did not start (see the log above)\n");
+        return 1;
+    }
+    EmscriptenWebGLContextAttributes attrs;
+    emscripten_webgl_init_context_attributes(&attrs);
+    attrs.alpha = false;
+    // No multisampling: the pictures bring their own soft edges and the desktop's renderer
+    // has none either. No depth or stencil buffer, and no extensions: none is used.
+    attrs.antialias = false;
+    attrs.depth = false;
+    attrs.stencil = false;
+    attrs.enableExtensionsByDefault = false;
+    const double asking = emscripten_get_now();
+    const EMSCRIPTEN_WEBGL_CONTEXT_HANDLE gl = emscripten_webgl_create_context("#canvas", &attrs);
+    if (gl <= 0 || emscripten_webgl_make_context_current(gl) != EMSCRIPTEN_RESULT_SUCCESS) {
+        std::fprintf(stderr, "Web: no WebGL in this browser\n");
+        return 1;
+    }
+    std::printf("Web: WebGL came after %.0f ms\n", emscripten_get_now() - asking);
+    if (!game->startDrawing()) {
+        std::fprintf(stderr, "Web: the game cannot draw (see the log above)\n");
         return 1;
     }
     if (options.script.empty()) {
