@@ -1,6 +1,7 @@
 #include "frontends/web/WebRenderer.h"
 
 #include <cmath>
+#include <cstddef>
 
 #include "engine/assets/Texture.h"
 #include "engine/core/Log.h"
@@ -156,32 +157,47 @@ void WebRenderer::decodePictures(const eng::DrawList& list) {
 }
 
 void WebRenderer::bindBatch(GLuint texture) {
-    if (texture == batch_ && !mesh_.full()) return;
+    // A batch holds at most about 60,000 vertices, for 16-bit indices.
+    if (texture == batch_ && mesh_.vertices().size() < 60000) return;
     flush();
     batch_ = texture;
 }
 
 void WebRenderer::flush() {
     if (mesh_.empty()) return;
-    glBindTexture(GL_TEXTURE_2D, batch_ ? batch_ : white_);
+    draw(mesh_, batch_);
+    mesh_.clear();
+}
+
+void WebRenderer::draw(const MeshBuilder& mesh, GLuint texture) {
+    glBindTexture(GL_TEXTURE_2D, texture ? texture : white_);
     glBindBuffer(GL_ARRAY_BUFFER, buffer_);
-    glBufferData(GL_ARRAY_BUFFER, mesh_.vertices().size() * sizeof(WebVertex),
-                 mesh_.vertices().data(), GL_STREAM_DRAW);
+    glBufferData(GL_ARRAY_BUFFER, mesh.vertices().size() * sizeof(MeshVertex),
+                 mesh.vertices().data(), GL_STREAM_DRAW);
+    indices_.assign(mesh.indices().begin(), mesh.indices().end());
     glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, indexBuffer_);
-    glBufferData(GL_ELEMENT_ARRAY_BUFFER, mesh_.indices().size() * sizeof(uint16_t),
-                 mesh_.indices().data(), GL_STREAM_DRAW);
-    const auto stride = static_cast<GLsizei>(sizeof(WebVertex));
+    glBufferData(GL_ELEMENT_ARRAY_BUFFER, indices_.size() * sizeof(uint16_t), indices_.data(),
+                 GL_STREAM_DRAW);
+    const auto stride = static_cast<GLsizei>(sizeof(MeshVertex));
     glEnableVertexAttribArray(0);
     glEnableVertexAttribArray(1);
     glEnableVertexAttribArray(2);
-    glVertexAttribPointer(0, 2, GL_FLOAT, GL_FALSE, stride, (void*)offsetof(WebVertex, x));
-    glVertexAttribPointer(1, 2, GL_FLOAT, GL_FALSE, stride, (void*)offsetof(WebVertex, u));
+    glVertexAttribPointer(0, 2, GL_FLOAT, GL_FALSE, stride, (void*)offsetof(MeshVertex, x));
+    glVertexAttribPointer(1, 2, GL_FLOAT, GL_FALSE, stride, (void*)offsetof(MeshVertex, u));
     glVertexAttribPointer(2, 4, GL_UNSIGNED_BYTE, GL_TRUE, stride,
-                          (void*)offsetof(WebVertex, rgba));
-    glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(mesh_.indices().size()), GL_UNSIGNED_SHORT,
-                   nullptr);
+                          (void*)offsetof(MeshVertex, rgba));
+    glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(indices_.size()), GL_UNSIGNED_SHORT, nullptr);
     ++drawCalls_;
-    mesh_.clear();
+}
+
+void WebRenderer::drawShine(const eng::DrawQuad& q, const eng::Mat4& view, const Texture* t) {
+    shine_.clear();
+    if (!shine_.addShine(q, view, t ? t->width : 1, t ? t->height : 1)) return;
+    flush();
+    // Added: the band's colour, weighted by its alpha, onto what is there.
+    glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE, GL_ZERO, GL_ONE);
+    draw(shine_, t ? t->id : 0);
+    glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
 }
 
 void WebRenderer::drawText(const eng::DrawText& text, int screenHeight) {
@@ -210,7 +226,7 @@ void WebRenderer::drawText(const eng::DrawText& text, int screenHeight) {
     eng::Sprite whole;
     whole.width = static_cast<float>(t.width), whole.height = static_cast<float>(t.height);
     q.sprite = &whole;
-    mesh_.addQuad(q, screenToCanvas(screenHeight), t.width, t.height);
+    mesh_.addQuad(q, screenToPixels(screenHeight), t.width, t.height);
 }
 
 void WebRenderer::drawItems(const eng::DrawList& list, const std::vector<eng::DrawItem>& items,
@@ -223,6 +239,7 @@ void WebRenderer::drawItems(const eng::DrawList& list, const std::vector<eng::Dr
                 if (q.sprite && !t) continue;  // logged once when it failed to load
                 bindBatch(t ? t->id : 0);
                 mesh_.addQuad(q, view, t ? t->width : 1, t ? t->height : 1);
+                if (q.shine) drawShine(q, view, t);
                 break;
             }
             case eng::DrawItem::Kind::Line:
@@ -246,8 +263,10 @@ void WebRenderer::render(const eng::DrawList& list) {
     glClear(GL_COLOR_BUFFER_BIT);
     for (auto& [key, t] : texts_) t.used = false;
     batch_ = 0;
-    drawItems(list, list.world, worldToCanvas(list));
-    drawItems(list, list.ui, screenToCanvas(list.screenHeight));
+    mesh_.setViewport(list.screenWidth, list.screenHeight);
+    shine_.setViewport(list.screenWidth, list.screenHeight);
+    drawItems(list, list.world, worldToPixels(list));
+    drawItems(list, list.ui, screenToPixels(list.screenHeight));
     flush();
     // Texts no longer on screen give their textures back.
     for (auto it = texts_.begin(); it != texts_.end();)

@@ -1,6 +1,8 @@
 // Draws a frame's draw list into the page's canvas with WebGL 1: the world back to front
-// through the view, then the UI in screen pixels over it. Items in a row that share a texture
-// go to the GPU in one draw call, so the drawing order is kept exactly. Pictures load on first
+// through the view, then the UI in screen pixels over it, in the front ends' shared triangles
+// (MeshBuilder; WebGL needs no cutting of large rectangles). Items in a row that share a
+// texture go to the GPU in one draw call, so the drawing order is kept exactly; a quad's shine
+// is its band drawn added over it, as the desktop draws it. Pictures load on first
 // use from the asset root (the packaged file system) and decode with stb, or earlier through
 // decodePictures, which needs no WebGL: the page decodes the first scene's pictures while the
 // browser is still starting its GPU process. Pictures made at run time (Texture assets) are
@@ -16,7 +18,7 @@
 #include "engine/assets/Assets.h"
 #include "engine/assets/Texture.h"
 #include "engine/render/DrawList.h"
-#include "frontends/web/WebMesh.h"
+#include "frontends/common/MeshBuilder.h"
 
 namespace eng {
 class Log;
@@ -55,6 +57,9 @@ class WebRenderer {
     eng::Picture decodeFile(const std::string& texture);
     void bindBatch(GLuint texture);
     void flush();
+    // Draws the quad's shine band added over what is drawn.
+    void drawShine(const eng::DrawQuad& q, const eng::Mat4& view, const Texture* t);
+    void draw(const MeshBuilder& mesh, GLuint texture);
 
     eng::Log& log_;
     std::string root_;
@@ -63,7 +68,8 @@ class WebRenderer {
     GLint screenAt_ = -1, pictureAt_ = -1;
     std::map<std::string, Texture> files_, runtime_, texts_;
     std::map<std::string, eng::Picture> decoded_;  // by decodePictures, not yet uploaded
-    WebMesh mesh_;
+    MeshBuilder mesh_, shine_;
+    std::vector<uint16_t> indices_;  // WebGL 1 draws 16-bit indices
     GLuint batch_ = 0;
     int width_ = 0, height_ = 0;
     size_t drawCalls_ = 0;
