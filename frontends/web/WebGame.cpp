@@ -27,6 +27,7 @@ void web_prefs_load(const char* path);
 void web_prefs_save(const char* text);
 void web_report(const char* dump);
 void web_scene_changed(const char* name);
+void web_first_frame();
 }
 
 namespace front::web {
@@ -82,22 +83,32 @@ bool WebGame::open(int width, int height) {
     }
     renderer_ = std::make_unique<WebRenderer>(engine_->log(), engine_->scenes().manifest().root);
     renderer_->useRuntimeTextures(engine_->assets());
-    if (!scripted) {
-        eng::buildDrawList(*engine_, list_);
-        eng::appendUiDrawList(*engine_, list_);
-        renderer_->decodePictures(list_);
+    if (scripted) {
+        runScript();
+        return true;
     }
+    // The first frame's pictures are asked for now.
+    eng::buildDrawList(*engine_, list_);
+    eng::appendUiDrawList(*engine_, list_);
+    renderer_->picturesReady(list_);
     return true;
+}
+
+bool WebGame::readyToDraw(double seconds) {
+    if (!renderer_) return false;
+    if (renderer_->picturesReady(list_) || held_ >= kHoldFrame) return true;
+    held_ += seconds;
+    return false;
 }
 
 bool WebGame::startDrawing() {
-    if (!renderer_ || !renderer_->open()) return false;
-    if (!options_.script.empty()) return runScript();
-    return true;
+    held_ = 0;
+    return renderer_ && renderer_->open();
 }
 
-// game-sim's run of the script on this engine, then the dump into the page.
-bool WebGame::runScript() {
+// game-sim's run of the script on this engine; its last frame and dump go out once its
+// pictures have come.
+void WebGame::runScript() {
     std::optional<std::string> text = eng::readAssetFile(options_.script);
     std::string report;
     if (!text) {
@@ -115,8 +126,20 @@ bool WebGame::runScript() {
     list_.clear();
     eng::buildDrawList(*engine_, list_);
     eng::appendUiDrawList(*engine_, list_);
+    report_ = std::move(report);
+    reporting_ = true;
+    renderer_->picturesReady(list_);
+}
+
+bool WebGame::draw(double seconds) {
+    if (!renderer_->picturesReady(list_) && held_ < kHoldFrame) {
+        held_ += seconds;
+        return false;
+    }
+    held_ = 0;
     renderer_->render(list_);
-    web_report(report.c_str());
+    if (!drawnOnce_) web_first_frame();
+    drawnOnce_ = true;
     return true;
 }
 
@@ -166,7 +189,14 @@ void WebGame::key(bool down) {
 }
 
 void WebGame::frame(double seconds) {
-    if (!engine_ || !options_.script.empty()) return;
+    if (!engine_) return;
+    if (!options_.script.empty()) {
+        if (reporting_ && draw(seconds)) {
+            reporting_ = false;
+            web_report(report_.c_str());
+        }
+        return;
+    }
     for (int finger : releaseNextFrame_) engine_->input().touchUp(finger);
     releaseNextFrame_.clear();
     engine_->step(std::clamp(seconds, 0.0, 0.1));  // a tab in the background sleeps
@@ -175,7 +205,7 @@ void WebGame::frame(double seconds) {
     list_.clear();
     eng::buildDrawList(*engine_, list_);
     eng::appendUiDrawList(*engine_, list_);
-    renderer_->render(list_);
+    draw(seconds);
     if (engine_->scenes().activeSceneName() != shownScene_) {
         shownScene_ = engine_->scenes().activeSceneName();
         web_scene_changed(shownScene_.c_str());

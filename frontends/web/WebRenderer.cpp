@@ -1,18 +1,29 @@
 #include "frontends/web/WebRenderer.h"
 
+#include <emscripten/emscripten.h>
+
 #include <cmath>
 #include <cstddef>
 
 #include "engine/assets/Texture.h"
 #include "engine/core/Log.h"
 #include "engine/data/AssetFiles.h"
-#include "frontends/common/PictureDecoder.h"
 
 extern "C" {
 // web.js: draws the text into a canvas and uploads it to the bound texture; returns the
 // texture's size in *width, *height.
 void web_upload_text(const char* text, float fontSize, int boxWidth, int boxHeight, int alignment,
                      int* width, int* height);
+// web.js: fetches and decodes a picture file, then calls web_picture_loaded with the renderer;
+// uploads a loaded picture to the bound texture; drops the renderer's pictures in flight.
+void web_picture_load(void* renderer, int handle, const char* file);
+void web_picture_upload(int handle);
+void web_picture_forget(void* renderer);
+}
+
+extern "C" EMSCRIPTEN_KEEPALIVE void web_picture_loaded(void* renderer, int handle, int width,
+                                                        int height) {
+    static_cast<front::web::WebRenderer*>(renderer)->loaded(handle, width, height);
 }
 
 namespace front::web {
@@ -74,9 +85,12 @@ WebRenderer::WebRenderer(eng::Log& log, std::string assetRoot)
     : log_(log), root_(std::move(assetRoot)) {}
 
 WebRenderer::~WebRenderer() {
-    for (auto* m : {&files_, &runtime_, &texts_})
+    for (auto* m : {&runtime_, &texts_})
         for (auto& [key, t] : *m)
             if (t.id) glDeleteTextures(1, &t.id);
+    for (auto& [key, f] : files_)
+        if (f.texture.id) glDeleteTextures(1, &f.texture.id);
+    web_picture_forget(this);
 }
 
 bool WebRenderer::open() {
@@ -124,36 +138,52 @@ const WebRenderer::Texture* WebRenderer::textureFor(const eng::Sprite& sprite) {
         }
     auto it = files_.find(sprite.texture);
     if (it == files_.end()) {
-        Texture t;
-        auto early = decoded_.find(sprite.texture);
-        const eng::Picture p =
-            early != decoded_.end() ? std::move(early->second) : decodeFile(sprite.texture);
-        if (early != decoded_.end()) decoded_.erase(early);
-        if (p.valid()) {
-            t.id = upload(p.width, p.height, p.rgba.data());
-            t.width = p.width, t.height = p.height;
-        }
-        it = files_.emplace(sprite.texture, t).first;
+        request(sprite.texture);
+        it = files_.find(sprite.texture);
     }
-    return it->second.id ? &it->second : nullptr;
+    FilePicture& f = it->second;
+    if (f.state == FilePicture::State::Loaded) {
+        f.texture.id = upload(f.texture.width, f.texture.height, nullptr);
+        web_picture_upload(f.handle);
+        f.state = FilePicture::State::Ready;
+    }
+    return f.state == FilePicture::State::Ready ? &f.texture : nullptr;
 }
 
-eng::Picture WebRenderer::decodeFile(const std::string& texture) {
-    const std::string file = eng::joinAssetPath(root_, texture);
-    std::optional<std::string> bytes = eng::readAssetFile(file);
-    eng::WebPicture p = bytes ? decodePicture(*bytes, 8192) : eng::WebPicture{};
-    if (bytes && p.ok()) return std::move(p.picture);
-    log_.write("Web: cannot load picture " + file + (bytes ? ": " + p.error : ""));
-    return {};
+void WebRenderer::request(const std::string& texture) {
+    FilePicture& f = files_[texture];
+    f.handle = static_cast<int>(byHandle_.size());
+    byHandle_.push_back(texture);
+    web_picture_load(this, f.handle, eng::joinAssetPath(root_, texture).c_str());
 }
 
-void WebRenderer::decodePictures(const eng::DrawList& list) {
+void WebRenderer::loaded(int handle, int width, int height) {
+    if (handle < 0 || static_cast<size_t>(handle) >= byHandle_.size()) return;
+    auto it = files_.find(byHandle_[static_cast<size_t>(handle)]);
+    if (it == files_.end() || it->second.state != FilePicture::State::Waiting) return;
+    FilePicture& f = it->second;
+    if (width <= 0 || height <= 0) {
+        f.state = FilePicture::State::Failed;  // the page has logged why
+        return;
+    }
+    f.state = FilePicture::State::Loaded;
+    f.texture.width = width, f.texture.height = height;
+}
+
+bool WebRenderer::picturesReady(const eng::DrawList& list) {
+    bool ready = true;
     for (const eng::DrawQuad& q : list.quads) {
-        if (!q.sprite || files_.count(q.sprite->texture) || decoded_.count(q.sprite->texture))
-            continue;
-        if (assets_ && assets_->find<eng::Texture>(q.sprite->texture)) continue;
-        decoded_[q.sprite->texture] = decodeFile(q.sprite->texture);
+        if (!q.sprite) continue;
+        auto it = files_.find(q.sprite->texture);
+        if (it == files_.end()) {
+            if (assets_ && assets_->find<eng::Texture>(q.sprite->texture)) continue;
+            request(q.sprite->texture);
+            ready = false;
+        } else if (it->second.state == FilePicture::State::Waiting) {
+            ready = false;
+        }
     }
+    return ready;
 }
 
 void WebRenderer::bindBatch(GLuint texture) {

@@ -189,6 +189,13 @@ class LivePage(unittest.TestCase):
                 new URL(r.url).pathname))""")
             for f in ("/game.wasm", "/game.data", "/game.js", "/index.html"):
                 self.assertIn(f, kept)
+            # Pictures and sounds are files of their own, fetched as scenes need them: every
+            # one must be kept too, or a room not yet visited would be empty offline.
+            assets = {"/" + os.path.relpath(os.path.join(d, f), ARGS.site)
+                      for d, _, fs in os.walk(os.path.join(ARGS.site, "assets")) for f in fs}
+            self.assertTrue(any(a.endswith(".png") for a in assets)
+                            and any(a.endswith(".wav") for a in assets), "no assets in the site")
+            self.assertEqual(sorted(assets - set(kept)), [])
         finally:
             page.close()
 
