@@ -20,9 +20,11 @@
 #include "game/ProcessWideState.h"
 
 extern "C" {
-void web_sound_play(uint64_t id, const char* file, float volume, int loop);
-void web_sound_stop(uint64_t id);
-void web_sound_volume(uint64_t id, float volume);
+// Voices by id, as a double: a 64-bit argument reaches JavaScript as two 32-bit halves, which
+// shifted every argument after it. Ids count up from 1, far below 2^53.
+void web_sound_play(double id, const char* file, float volume, int loop);
+void web_sound_stop(double id);
+void web_sound_volume(double id, float volume);
 void web_prefs_load(const char* path);
 void web_prefs_save(const char* text);
 void web_report(const char* dump);
@@ -226,12 +228,13 @@ void WebGame::playSound() {
         now[v.id] = {v.volume, v.oneShot};
         auto it = voices_.find(v.id);
         if (it == voices_.end())
-            web_sound_play(v.id, eng::joinAssetPath(root, v.clip->file).c_str(), v.volume, v.loop);
+            web_sound_play(static_cast<double>(v.id),
+                           eng::joinAssetPath(root, v.clip->file).c_str(), v.volume, v.loop);
         else if (it->second.volume != v.volume)
-            web_sound_volume(v.id, v.volume);
+            web_sound_volume(static_cast<double>(v.id), v.volume);
     }
     for (const auto& [id, voice] : voices_)
-        if (!now.count(id) && !voice.oneShot) web_sound_stop(id);
+        if (!now.count(id) && !voice.oneShot) web_sound_stop(static_cast<double>(id));
     voices_ = std::move(now);
 }
 
