@@ -151,7 +151,7 @@ class PageAgainstSimulator(unittest.TestCase):
 
 
 class LivePage(unittest.TestCase):
-    """The page as a player gets it: the mouse through pointer events, the installed app."""
+    """The page as a player gets it: the mouse through pointer events, sound, the installed app."""
 
     @classmethod
     def setUpClass(cls):
@@ -182,6 +182,8 @@ class LivePage(unittest.TestCase):
                 except AssertionError:
                     pass
             self.assertTrue(page.evaluate(left), "a tap on play did not leave the menu")
+            # The menu's music and the tap's sounds reach Web Audio, fetched and decoded.
+            page.wait_for("Object.values(webSound.buffers).some(b => b instanceof AudioBuffer)", 10)
             # The service worker holds the game's files once the page has loaded.
             page.wait_for("navigator.serviceWorker.ready.then(r => !!r.active)")
             kept = page.wait_for("""caches.keys().then(ks => Promise.all(ks.map(k =>
