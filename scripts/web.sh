@@ -42,8 +42,9 @@ mkdir -p "$site/assets"
 cp frontends/web/page/index.html frontends/web/page/manifest.webmanifest \
    frontends/web/page/icon.svg "$site/"
 cp "$BUILD_DIR"/bin/game.js "$BUILD_DIR"/bin/game.wasm "$BUILD_DIR"/bin/game.data "$site/"
+site_assets=$(cd "$site/assets" && pwd)
 (cd assets && find . -type f \( -name '*.png' -o -name '*.jpg' -o -name '*.wav' -o -name '*.ogg' \) \
-   ! -path './art/*' -print0 | sort -z | xargs -0 cp --parents -t "../$site/assets")
+   -print0 | sort -z | xargs -0 cp --parents -t "$site_assets")
 assets_list=$(cd "$site" && find assets -type f | sort | sed 's|.*|"./&"|' | paste -sd, -)
 version=$( (cd "$site" && find . -type f ! -name sw.js -print0 | sort -z | xargs -0 cat) |
   sha256sum | cut -c1-12)

@@ -97,14 +97,10 @@ bool WebGame::open(int width, int height) {
 }
 
 bool WebGame::readyToDraw(double seconds) {
-    if (!renderer_) return false;
-    if (renderer_->picturesReady(list_) || held_ >= kHoldFrame) return true;
-    held_ += seconds;
-    return false;
+    return renderer_ && hold_.draw(renderer_->picturesReady(list_), seconds);
 }
 
 bool WebGame::startDrawing() {
-    held_ = 0;
     return renderer_ && renderer_->open();
 }
 
@@ -134,11 +130,7 @@ void WebGame::runScript() {
 }
 
 bool WebGame::draw(double seconds) {
-    if (!renderer_->picturesReady(list_) && held_ < kHoldFrame) {
-        held_ += seconds;
-        return false;
-    }
-    held_ = 0;
+    if (!hold_.draw(renderer_->picturesReady(list_), seconds)) return false;
     renderer_->render(list_);
     if (!drawnOnce_) web_first_frame();
     drawnOnce_ = true;

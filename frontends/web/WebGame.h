@@ -4,8 +4,8 @@
 // its voices to Web Audio and keeps its preferences in local storage. It holds no game rules.
 //
 // A scene's pictures come from the site a moment after it first shows them: until they have
-// (or for kHoldFrame at most), the page keeps showing the last frame it drew rather than one
-// with holes. The first frame is the first one drawn.
+// (or for kHoldFrame at most: FrameHold), the page keeps showing the last frame it drew rather
+// than one with holes. The first frame is the first one drawn.
 //
 // With a simulator script (the test's mode) the run is game-sim's: the same seed and screen,
 // the engine's recording services, the script played by the simulator's ScriptRunner; then the
@@ -19,6 +19,7 @@
 #include <vector>
 
 #include "engine/render/DrawList.h"
+#include "frontends/common/FrameHold.h"
 
 namespace eng {
 class Engine;
@@ -81,9 +82,9 @@ class WebGame {
     std::string shownScene_;
     int width_ = 0, height_ = 0;
     double sinceSave_ = 0;
-    double held_ = 0;         // seconds the frame has waited for its pictures
-    bool drawnOnce_ = false;  // the first frame is out
-    std::string report_;      // the script's dump, to go out with its last frame
+    FrameHold hold_{kHoldFrame};  // frames waiting for their pictures
+    bool drawnOnce_ = false;      // the first frame is out
+    std::string report_;          // the script's dump, to go out with its last frame
     bool reporting_ = false;
 };
 
