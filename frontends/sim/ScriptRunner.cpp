@@ -155,7 +155,7 @@ std::optional<ScriptError> ScriptRunner::runWorldStep(const ScriptStep& s) {
     auto noObject = [&]() { return fail(s, "no object named \"" + s.text + "\""); };
     switch (s.kind) {
         case K::Load: {
-            if (engine_.scenes().manifest().buildIndex(s.text) < 0)
+            if (engine_.scenes().manifest().sceneIndex(s.text) < 0)
                 return fail(s, "no scene \"" + s.text + "\" in the manifest");
             engine_.scenes().loadScene(s.text);
             runFrames(1);  // the load takes place at the end of this frame

@@ -5,6 +5,13 @@
 #include <functional>
 
 #include "GameFixture.h"
+#include "game/menus/BgSoundController.h"
+#include "game/menus/Loading.h"
+#include "game/menus/LoadingMenuScene.h"
+#include "game/menus/MainMenu.h"
+#include "game/menus/_1MainMenu.h"
+#include "game/minigames/DotGame.h"
+#include "game/minigames/MiniGameDrag3.h"
 
 namespace {
 
@@ -17,6 +24,10 @@ class ProcessWideStateTest : public gametest::GameFixture {};
 
 TEST_F(ProcessWideStateTest, TheSnapshotShowsEachStaticAndTheResetPutsItBack) {
     eng::GameObject& cup = engine.createObject("Cup", &engine.createObject("Table").transform());
+    engine.beginBatch();
+    auto& music = engine.createObject("BgSound").addComponent<game::BgSoundController>();
+    engine.endBatch();
+    game::resetProcessWideState();  // the music's own start made it the kept copy
     const nlohmann::json fresh = game::processWideStateJson();
     EXPECT_TRUE(fresh["ItemMover.selectedItem"].is_null());
     EXPECT_EQ(fresh["ItemMover.previousPosition"], nlohmann::json({0, 0, 0}));
@@ -46,6 +57,16 @@ TEST_F(ProcessWideStateTest, TheSnapshotShowsEachStaticAndTheResetPutsItBack) {
         {"ForLift", [&] { gm.ForLift = true; }, true},
         {"SelectedLevel", [&] { gm.SelectedLevel = 3; }, 3},
         {"addcount", [&] { gm.addcount = 7; }, 7},
+        {"Loading.SceneToLoad", [] { game::Loading::SceneToLoad = 4; }, 4},
+        {"Loading.AdsDisplayed", [] { game::Loading::AdsDisplayed = true; }, true},
+        {"LoadingMenuScene.sceneName", [] { game::LoadingMenuScene::sceneName = "KItchenScene"; },
+         "KItchenScene"},
+        {"MainMenu.advertsInitialised", [] { game::MainMenu::advertsInitialised = true; }, true},
+        {"_1MainMenu.GooglePackageLoc", [] { game::_1MainMenu::GooglePackageLoc = "a.b"; }, "a.b"},
+        {"DotGame.PopUpStop", [] { game::DotGame::PopUpStop = true; }, true},
+        {"MiniGameDrag3.count", [] { game::MiniGameDrag3::count = 5; }, 5},
+        {"BgSoundController.instance", [&] { game::BgSoundController::instance = music; },
+         "BgSound"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.key);

@@ -18,8 +18,8 @@ namespace {
 
 class Journey : public ::testing::Test {
   protected:
-    Journey() { gametest::resetFlowState(); }
-    ~Journey() override { gametest::resetFlowState(); }
+    Journey() { gametest::resetProcessWideState(); }
+    ~Journey() override { gametest::resetProcessWideState(); }
 };
 
 TEST_F(Journey, EveryRouteByTouchReachesEveryScene) {
