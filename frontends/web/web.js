@@ -130,6 +130,21 @@ mergeInto(LibraryManager.library, {
     var tell = function (w, h) {
       if (p.owner === renderer) Module['_web_picture_loaded'](renderer, handle, w, h);
     };
+    var failed = function (e) {
+      console.log('Web: cannot load picture ' + url + ': ' + (e && e.message || e));
+      tell(0, 0);
+    };
+    if (typeof createImageBitmap !== 'function') {
+      // Older browsers (Safari before 15): an image element, uploaded the same way.
+      var img = new Image();
+      img.onload = function () {
+        p.bitmaps[handle] = img;
+        tell(img.naturalWidth, img.naturalHeight);
+      };
+      img.onerror = function () { failed('does not load'); };
+      img.src = url;
+      return;
+    }
     fetch(url).then(function (r) {
       if (!r.ok) throw new Error('HTTP ' + r.status);
       return r.blob();
@@ -139,18 +154,18 @@ mergeInto(LibraryManager.library, {
       if (p.owner !== renderer) return bitmap.close();
       p.bitmaps[handle] = bitmap;
       tell(bitmap.width, bitmap.height);
-    }, function (e) {
-      console.log('Web: cannot load picture ' + url + ': ' + (e && e.message || e));
-      tell(0, 0);
-    });
+    }, failed);
   },
   // Uploads the loaded picture to the bound texture and lets the bitmap go.
   web_picture_upload__deps: ['$webPictures'],
   web_picture_upload: function (handle) {
     var bitmap = webPictures.bitmaps[handle];
     if (!bitmap) return;
+    // Image elements follow these (bitmaps carry their own): straight alpha, no colour change.
+    GLctx.pixelStorei(GLctx.UNPACK_PREMULTIPLY_ALPHA_WEBGL, false);
+    GLctx.pixelStorei(GLctx.UNPACK_COLORSPACE_CONVERSION_WEBGL, GLctx.NONE);
     GLctx.texImage2D(GLctx.TEXTURE_2D, 0, GLctx.RGBA, GLctx.RGBA, GLctx.UNSIGNED_BYTE, bitmap);
-    bitmap.close();
+    if (bitmap.close) bitmap.close();
     delete webPictures.bitmaps[handle];
   },
   web_picture_forget__deps: ['$webPictures'],
@@ -158,7 +173,7 @@ mergeInto(LibraryManager.library, {
     var p = webPictures;
     if (p.owner !== renderer) return;
     p.owner = 0;
-    for (var h in p.bitmaps) p.bitmaps[h].close();
+    for (var h in p.bitmaps) if (p.bitmaps[h].close) p.bitmaps[h].close();
     p.bitmaps = {};
   },
 
