@@ -10,8 +10,9 @@
 #include "engine/data/AssetFiles.h"
 
 extern "C" {
-// web.js: draws the text into a canvas and uploads it to the bound texture; returns the
-// texture's size in *width, *height.
+// web.js: lays the text out in a canvas of its box (kept until uploaded; no WebGL); uploads it,
+// laid out now if it was not, to the bound texture, with the texture's size in *width, *height.
+void web_lay_out_text(const char* text, float fontSize, int boxWidth, int boxHeight, int alignment);
 void web_upload_text(const char* text, float fontSize, int boxWidth, int boxHeight, int alignment,
                      int* width, int* height);
 // web.js: fetches and decodes a picture file, then calls web_picture_loaded with the renderer;
@@ -170,7 +171,24 @@ void WebRenderer::loaded(int handle, int width, int height) {
     f.texture.width = width, f.texture.height = height;
 }
 
+bool WebRenderer::shows(const eng::DrawText& text) {
+    return !text.text.empty() && text.size.x > 0 && text.size.y > 0;
+}
+
+std::string WebRenderer::textKey(const eng::DrawText& text) {
+    return text.text + '\x1f' + std::to_string(std::lround(text.fontSize)) + '\x1f' +
+           std::to_string(std::lround(text.size.x)) + 'x' +
+           std::to_string(std::lround(text.size.y)) + '\x1f' +
+           std::to_string(static_cast<int>(text.alignment));
+}
+
 bool WebRenderer::picturesReady(const eng::DrawList& list) {
+    // New texts are laid out now too, so the frame that draws them only uploads them.
+    for (const eng::DrawText& text : list.texts)
+        if (shows(text) && !texts_.count(textKey(text)))
+            web_lay_out_text(
+                text.text.c_str(), text.fontSize, static_cast<int>(std::lround(text.size.x)),
+                static_cast<int>(std::lround(text.size.y)), static_cast<int>(text.alignment));
     bool ready = true;
     for (const eng::DrawQuad& q : list.quads) {
         if (!q.sprite) continue;
@@ -231,12 +249,8 @@ void WebRenderer::drawShine(const eng::DrawQuad& q, const eng::Mat4& view, const
 }
 
 void WebRenderer::drawText(const eng::DrawText& text, int screenHeight) {
-    if (text.text.empty() || text.size.x <= 0 || text.size.y <= 0) return;
-    const std::string key = text.text + '\x1f' + std::to_string(std::lround(text.fontSize)) +
-                            '\x1f' + std::to_string(std::lround(text.size.x)) + 'x' +
-                            std::to_string(std::lround(text.size.y)) + '\x1f' +
-                            std::to_string(static_cast<int>(text.alignment));
-    Texture& t = texts_[key];
+    if (!shows(text)) return;
+    Texture& t = texts_[textKey(text)];
     if (!t.id) {
         t.id = upload(1, 1, nullptr);
         web_upload_text(text.text.c_str(), text.fontSize,

@@ -35,8 +35,9 @@ class WebRenderer {
     WebRenderer(const WebRenderer&) = delete;
     WebRenderer& operator=(const WebRenderer&) = delete;
 
-    // Asks for the list's picture files not asked for yet; true when none is still on its
-    // way (a picture that cannot be had counts as come: it is logged and left out). No WebGL.
+    // Asks for the list's picture files not asked for yet (and lays out its new texts); true
+    // when none is still on its way (a picture that cannot be had counts as come: it is logged
+    // and left out). No WebGL.
     bool picturesReady(const eng::DrawList& list);
     // From the page: the picture asked for under `handle` has come (0 x 0: it cannot be had).
     void loaded(int handle, int width, int height);
@@ -57,6 +58,8 @@ class WebRenderer {
     void drawItems(const eng::DrawList& list, const std::vector<eng::DrawItem>& items,
                    const eng::Mat4& view);
     void drawText(const eng::DrawText& text, int screenHeight);
+    static bool shows(const eng::DrawText& text);
+    static std::string textKey(const eng::DrawText& text);
     struct FilePicture {
         enum class State { Waiting, Loaded, Ready, Failed } state = State::Waiting;
         int handle = 0;

@@ -216,10 +216,17 @@ mergeInto(LibraryManager.library, {
     }, function (err) { done(0, null, String(err && err.message || err || 'fetch failed')); });
   },
 
-  // Lays the text out white on a transparent canvas of its box's size and uploads it to the
-  // bound texture. Alignment: 0..8, upper-left to lower-right, row by row.
-  web_upload_text: function (text, fontSize, boxW, boxH, alignment, width, height) {
-    var c = document.createElement('canvas');
+  // Texts: laid out white on a transparent canvas of their box's size, then uploaded to the
+  // bound texture. Alignment: 0..8, upper-left to lower-right, row by row. A text laid out
+  // ahead (before WebGL, or the frame before it shows) waits in `laidOut` for its upload.
+  $webTexts: {laidOut: {}},
+  $webTextCanvas__deps: ['$webTexts'],
+  $webTextCanvas: function (text, fontSize, boxW, boxH, alignment) {
+    var s = UTF8ToString(text);
+    var key = [s, Math.round(fontSize), boxW, boxH, alignment].join('\x1f');
+    var c = webTexts.laidOut[key];
+    if (c) return {key: key, canvas: c};
+    c = document.createElement('canvas');
     c.width = Math.max(1, boxW);
     c.height = Math.max(1, boxH);
     var g = c.getContext('2d');
@@ -229,13 +236,24 @@ mergeInto(LibraryManager.library, {
     g.textAlign = ['left', 'center', 'right'][col];
     g.textBaseline = ['top', 'middle', 'bottom'][row];
     var x = [0, c.width / 2, c.width][col], y = [0, c.height / 2, c.height][row];
-    var lines = UTF8ToString(text).split('\n');
+    var lines = s.split('\n');
     var lh = fontSize * 1.15;
     var y0 = y - (row === 0 ? 0 : row === 1 ? (lines.length - 1) * lh / 2 : (lines.length - 1) * lh);
     for (var i = 0; i < lines.length; ++i) g.fillText(lines[i], x, y0 + i * lh);
-    GLctx.texImage2D(GLctx.TEXTURE_2D, 0, GLctx.RGBA, GLctx.RGBA, GLctx.UNSIGNED_BYTE, c);
-    HEAP32[width >> 2] = c.width;
-    HEAP32[height >> 2] = c.height;
+    return {key: key, canvas: c};
+  },
+  web_lay_out_text__deps: ['$webTexts', '$webTextCanvas'],
+  web_lay_out_text: function (text, fontSize, boxW, boxH, alignment) {
+    var t = webTextCanvas(text, fontSize, boxW, boxH, alignment);
+    webTexts.laidOut[t.key] = t.canvas;
+  },
+  web_upload_text__deps: ['$webTexts', '$webTextCanvas'],
+  web_upload_text: function (text, fontSize, boxW, boxH, alignment, width, height) {
+    var t = webTextCanvas(text, fontSize, boxW, boxH, alignment);
+    delete webTexts.laidOut[t.key];
+    GLctx.texImage2D(GLctx.TEXTURE_2D, 0, GLctx.RGBA, GLctx.RGBA, GLctx.UNSIGNED_BYTE, t.canvas);
+    HEAP32[width >> 2] = t.canvas.width;
+    HEAP32[height >> 2] = t.canvas.height;
   },
 
   // The test's report: the dump's text and a picture of the canvas, written into the page.
