@@ -150,7 +150,7 @@ TEST_F(KitchenScript, EveryTapAndDropIsHeard) {
     const std::map<std::string, int> want = {
         {"kitchen/knock", 3},         // the dining table, a chair, the toaster's table
         {"sfx/splash", 1},            // the sink
-        {"kitchen/thud", 2},          // strawberry on the worktop, loaf on the floor
+        {"kitchen/thud", 3},          // strawberry on the worktop, loaf and Zoe on the floor
         {"characters/give", 2},       // juice and cupcake handed to Zoe
         {"activities/juicer", 1},     // the machine
         {"containers/fridge", 1},     // its upper door

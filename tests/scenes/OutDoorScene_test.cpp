@@ -155,7 +155,7 @@ TEST_F(GardenScript, EveryTapAndEveryDropIsAnsweredBySound) {
         {"garden/place", 4},      // the kite, the watermelon, the sun hat, the cupcake
         {"characters/give", 2},   // the sandwich and the juice into Mia's hands
         {"characters/sit", 1},    // Mia on the bench
-        {"sfx/place", 3},         // the tulip into its pot; the shovel and the frisbee landing
+        {"sfx/place", 4},         // the tulip into its pot; the shovel, the frisbee, Mia landing
         {"activities/dig", 1},    // the shovel on the patch
         {"activities/click", 2},  // the garden tap on and off
         {"garden/crunch", 3},     // the sandwich, the watermelon and the cupcake picked up
