@@ -50,13 +50,14 @@ void Physics::attach(Collider& c) {
     proxy.dirty = proxy.changed = false;
     proxy.listens = objectListens(c.gameObject());
     c.proxy_ = p;
+    c.slot_ = slot;
     markMoved(p);
 }
 
 void Physics::detach(Collider& c) {
     const int p = c.proxy_;
     if (p < 0) return;
-    c.proxy_ = -1;
+    c.proxy_ = c.slot_ = -1;
     Proxy& proxy = proxies_[p];
     tree_.destroyLeaf(proxy.leaf);
     leaves_[proxy.slot] = Leaf{};
@@ -105,8 +106,7 @@ void Physics::listenersChanged(const GameObject& object) {
 void Physics::layerChanged(const GameObject& object) {
     for (const auto& comp : object.components()) {
         auto* c = dynamic_cast<Collider*>(comp.get());
-        if (c && c->proxy_ >= 0)
-            leaves_[proxies_[c->proxy_].slot].layerBit = layerBit(object.layer());
+        if (c && c->proxy_ >= 0) leaves_[c->slot_].layerBit = layerBit(object.layer());
     }
 }
 
@@ -125,6 +125,7 @@ void Physics::sync() {
             Proxy& proxy = proxies_[leaves_[slot].proxy];
             proxy.leaf = node;
             proxy.slot = to;
+            shapes_[slot].collider->slot_ = to;
             tree_.setPayload(node, to);
         }))
         relaySlots();
@@ -235,7 +236,7 @@ void Physics::overlapCollider(const Collider& collider, uint32_t layerMask,
     // In the tree, it takes part (see accept).
     if (collider.proxy_ < 0 || (settling_ > 0 && !collider.takesPart())) return;
     sync();
-    const int self = proxies_[collider.proxy_].slot;
+    const int self = collider.slot_;
     const Aabb box = leaves_[self].box;
     const Shape2D q = shapes_[self].shape;
     collect(
