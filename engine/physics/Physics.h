@@ -15,6 +15,8 @@
 //   A dynamic AABB tree (see AabbTree). A collider joins it when enabled and leaves it when
 //   disabled; a moved collider is only marked, and every marked one is re-read once before the
 //   next query or physics step.
+//   Queries read what they test (tight box, layer, scene order, shape) from compact arrays
+//   kept beside the tree in its leaf order (see Leaf), not from the colliders and objects.
 //
 // Contacts
 //   Only pairs that can raise something are tracked: two colliders of which neither object
