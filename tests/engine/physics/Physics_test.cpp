@@ -309,6 +309,15 @@ TEST_F(PhysicsQueries, BroadphaseAgreesWithTestingEveryCollider) {
             ASSERT_EQ(names(found), brute([&](const Shape2D& s) { return overlap(s, probe); }));
             physics.overlapPoint(c, kAllLayers, found);
             ASSERT_EQ(names(found), brute([&](const Shape2D& s) { return s.contains(c); }));
+            // A collider's own shape as the probe: it is found through its entry in the tree,
+            // which rebuilds move.
+            Collider& self = *objs[rng() % objs.size()]->getComponent<Collider>();
+            if (!self.takesPart()) continue;
+            physics.overlapCollider(self, kAllLayers, found);
+            const Shape2D own = self.worldShape();
+            Names others = brute([&](const Shape2D& s) { return overlap(s, own); });
+            std::erase(others, self.gameObject().name());
+            ASSERT_EQ(names(found), others);
         }
         ASSERT_TRUE(physics.tree().validate());
     }
