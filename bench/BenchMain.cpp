@@ -87,6 +87,9 @@ const std::map<std::string, Target>& targets() {
         {"StandUpOrder50", {Target::TimeNs, 1e6, nullptr, "< 1 ms"}},
         {"SceneLoad1000", {Target::TimeNs, 20e6, nullptr, "< 20 ms"}},
         {"SceneMemory1000", {Target::Counter, 10, "residentMB", "< 10 MB"}},
+        // Each of the game's scenes (GameSceneLoad:NAME and GameSceneIdleFrame:NAME).
+        {"GameSceneLoad", {Target::TimeNs, 20e6, nullptr, "< 20 ms"}},
+        {"GameSceneIdleFrame", {Target::TimeNs, 100e3, nullptr, "< 100 us"}},
         // Drawing: within 1.2x of plain SDL_RenderCopy (see timeBudget for the frame budgets).
         {"Draw720p1Screen", {Target::Ratio, 1.2, nullptr, "ratio <= 1.2"}},
         {"Draw720p3Screens", {Target::Ratio, 1.2, nullptr, "ratio <= 1.2"}},
@@ -104,6 +107,14 @@ const std::map<std::pair<std::string, long>, std::pair<double, const char*>>& ti
         {{"Draw720p3Screens", 2000}, {16e6, "<=1.2, < 16 ms"}},
     };
     return b;
+}
+
+// A case's target; "Case:Detail" cases (one per scene, say) share the target of "Case".
+std::map<std::string, Target>::const_iterator targetFor(const std::string& name) {
+    const auto t = targets().find(name);
+    if (t != targets().end()) return t;
+    const size_t colon = name.find(':');
+    return colon == std::string::npos ? t : targets().find(name.substr(0, colon));
 }
 
 std::string formatTime(double ns) {
@@ -125,11 +136,11 @@ std::string loadAverage() {
 }
 
 void printTable(const Results& results) {
-    std::printf("\n%-18s %6s %12s %12s %7s  %-14s %s\n", "case", "N", "ours", "Box2D/SDL", "ratio",
+    std::printf("\n%-36s %6s %12s %12s %7s  %-14s %s\n", "case", "N", "ours", "Box2D/SDL", "ratio",
                 "target", "result");
-    std::printf("%s\n", std::string(80, '-').c_str());
+    std::printf("%s\n", std::string(98, '-').c_str());
     for (const auto& [name, byN] : results) {
-        const auto t = targets().find(name);
+        const auto t = targetFor(name);
         for (const auto& [n, sides] : byN) {
             const auto ours = sides.find("Ours");
             if (ours == sides.end()) continue;
@@ -161,7 +172,7 @@ void printTable(const Results& results) {
                 verdict = "MISSED";
             if (t != targets().end() && t->second.kind == Target::TimeNs)
                 verdict = ours->second.ns < t->second.limitAt(n) ? "met" : "MISSED";
-            std::printf("%-18s %6s %12s %12s %7s  %-14s %s\n", name.c_str(),
+            std::printf("%-36s %6s %12s %12s %7s  %-14s %s\n", name.c_str(),
                         n ? std::to_string(n).c_str() : "", oursText.c_str(), box2dText.c_str(),
                         ratioText.c_str(),
                         budget != timeBudgets().end() ? budget->second.second
