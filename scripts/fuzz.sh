@@ -26,9 +26,11 @@ case "$target" in
     cp -n assets/manifest.json "$corpus"/manifest.json
     for c in assets/catalogs/*.json; do cp -n "$c" "$corpus/catalog-$(basename "$c")"; done
     dict=(-dict=fuzz/scene.dict) ;;
-  picture_decoder | input_script) cp -n fuzz/corpus/"$target"/* "$corpus"/ ;;
+  picture_decoder | input_script) ;;
   *) echo "fuzz.sh: unknown target $target" >&2; exit 2 ;;
 esac
+# The corpus kept in the tree: the inputs of earlier runs that reached new code, merged small.
+[ -d fuzz/corpus/"$target" ] && cp -n fuzz/corpus/"$target"/* "$corpus"/
 
 ./build-fuzz/bin/"${target}_fuzz" "$corpus" \
   "${dict[@]}" -max_total_time="$seconds" -timeout=10 -rss_limit_mb=2048 \
