@@ -4,7 +4,16 @@
 #include "game/core/CameraController.h"
 #include "game/core/GameManager.h"
 #include "game/core/TouchController.h"
+#include "game/menus/BgSoundController.h"
+#include "game/menus/Loading.h"
+#include "game/menus/LoadingMenuScene.h"
+#include "game/menus/MainMenu.h"
+#include "game/menus/SplashController.h"
+#include "game/menus/_1MainMenu.h"
+#include "game/minigames/DotGame.h"
+#include "game/minigames/MiniGameDrag3.h"
 #include "game/placement/ItemMover.h"
+#include "game/promo/ServerIconAD.h"
 
 namespace game {
 
@@ -27,6 +36,21 @@ void resetProcessWideState() {
     TouchController::IsStop = false;
     TouchController::touches.clear();
     GameManager::Instance() = GameManager();
+    // The scene flow's counters and choices, and the objects kept across scenes: a run that
+    // starts again (the monkey's replays) must not inherit where the last one was going.
+    Loading::SceneToLoad = 0;
+    Loading::LoadingAd = Loading::AdsDisplayed = false;
+    Loading::CounterforDisplayAds = 0;
+    LoadingMenuScene::sceneInd = LoadingMenuScene::AdsCounter = 0;
+    LoadingMenuScene::sceneName.clear();
+    MainMenu::ExitIsOk = MainMenu::advertsInitialised = false;
+    _1MainMenu::isPolicy = false;
+    DotGame::PopUpStop = false;
+    MiniGameDrag3::count = 0;
+    BgSoundController::instance.reset();
+    SplashController::instance.reset();
+    ServerIconAD::serverAdInstance.reset();
+    ServerIconAD::forgetFetchedFeeds();
 }
 
 nlohmann::json processWideStateJson() {

@@ -11,8 +11,11 @@
 
 namespace game {
 
-// Puts every process-wide static back to its value at program start. Tests and benchmarks
-// call it between scenes built in code; the game itself never does.
+// Puts every process-wide static back to its value at program start: those of the snapshot
+// below and also the scene flow's (where Loading and LoadingMenu go next, their ad counters,
+// the menus' choices), the mini-games' shared counters, the objects kept across scenes and the
+// fetched promotion feeds. Tests, benchmarks and the simulator's runs call it between scenes
+// built in code; the game itself never does.
 void resetProcessWideState();
 
 // A read-only snapshot of the same statics, one key per static named `Class.field` as the

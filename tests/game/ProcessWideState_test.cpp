@@ -5,6 +5,12 @@
 #include <functional>
 
 #include "GameFixture.h"
+#include "game/menus/Loading.h"
+#include "game/menus/LoadingMenuScene.h"
+#include "game/menus/MainMenu.h"
+#include "game/menus/_1MainMenu.h"
+#include "game/minigames/DotGame.h"
+#include "game/minigames/MiniGameDrag3.h"
 
 namespace {
 
@@ -55,6 +61,59 @@ TEST_F(ProcessWideStateTest, TheSnapshotShowsEachStaticAndTheResetPutsItBack) {
         EXPECT_EQ(shown, c.shown);
         game::resetProcessWideState();
         EXPECT_EQ(game::processWideStateJson(), fresh);
+    }
+}
+
+// The statics the snapshot leaves out: where the loading screens go next, their ad counters,
+// the menus' choices and the mini-games' counters. A monkey's replay that inherited them from
+// the run before went somewhere else than the run it replays.
+TEST_F(ProcessWideStateTest, TheResetAlsoForgetsTheSceneFlowAndTheMiniGames) {
+    using game::Loading;
+    using game::LoadingMenuScene;
+    struct Case {
+        const char* name;
+        std::function<void()> change;
+        std::function<bool()> fresh;
+    };
+    const Case cases[] = {
+        {"Loading.SceneToLoad", [] { Loading::SceneToLoad = 4; },
+         [] { return Loading::SceneToLoad == 0; }},
+        {"Loading's ads",
+         [] {
+             Loading::LoadingAd = Loading::AdsDisplayed = true;
+             Loading::CounterforDisplayAds = 3;
+         },
+         [] {
+             return !Loading::LoadingAd && !Loading::AdsDisplayed &&
+                    Loading::CounterforDisplayAds == 0;
+         }},
+        {"LoadingMenuScene's target",
+         [] {
+             LoadingMenuScene::sceneName = "KItchenScene";
+             LoadingMenuScene::sceneInd = 3;
+             LoadingMenuScene::AdsCounter = 2;
+         },
+         [] {
+             return LoadingMenuScene::sceneName.empty() && LoadingMenuScene::sceneInd == 0 &&
+                    LoadingMenuScene::AdsCounter == 0;
+         }},
+        {"MainMenu's choices",
+         [] {
+             game::MainMenu::ExitIsOk = game::MainMenu::advertsInitialised = true;
+             game::_1MainMenu::isPolicy = true;
+         },
+         [] {
+             return !game::MainMenu::ExitIsOk && !game::MainMenu::advertsInitialised &&
+                    !game::_1MainMenu::isPolicy;
+         }},
+        {"mini-games", [] { game::DotGame::PopUpStop = true, game::MiniGameDrag3::count = 5; },
+         [] { return !game::DotGame::PopUpStop && game::MiniGameDrag3::count == 0; }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        c.change();
+        game::resetProcessWideState();
+        EXPECT_TRUE(c.fresh());
     }
 }
 
