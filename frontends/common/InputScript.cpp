@@ -191,7 +191,7 @@ std::string checkValues(const ScriptStep& s) {
             return s.text != "escape" ? "unknown key " + quote(s.text) + " (only escape)" : "";
         case Kind::Rate:
             return s.text != "Send" && s.text != "NotNow" && s.text != "Never"
-                       ? "unknown answer \"" + s.text + "\" (Send, NotNow or Never)"
+                       ? "unknown answer " + quote(s.text) + " (Send, NotNow or Never)"
                        : "";
         case Kind::Call: {
             const size_t dot = s.text2.find('.');
@@ -249,8 +249,11 @@ ParsedScript parseInputScript(const std::string& text) {
 }
 
 namespace {
+// The shortest text that reads back to the same value; whole values as whole numbers, since
+// the shortest form of 100000 is "1e+05", which a whole-number argument refuses.
 std::string number(double v) {
     char buf[64];
+    if (v == std::trunc(v) && std::fabs(v) < 1e15) return std::to_string(static_cast<long long>(v));
     auto [p, ec] = std::to_chars(buf, buf + sizeof buf, v);
     return ec == std::errc() ? std::string(buf, p) : "0";
 }
