@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # The long monkey: TOTAL events (default 1,000,000) in runs of EVENTS_PER_RUN (default 5,000),
-# seed 1, 2, 3 ... each in the next scene of the manifest, SOAK_JOBS runs at a time (default 3),
+# seed SOAK_SEED (default 1), then the next ... each in the next scene of the manifest, SOAK_JOBS
+# runs at a time (default 3),
 # then the figures docs/RELIABILITY.md keeps: events, scenes visited, breaks, peak memory, time.
 #   scripts/soak.sh [total] [events per run]
 # Uses a copy of $BUILD_DIR/bin/game-sim (default build). Each run's summary is in $BUILD_DIR/soak/runs/;
@@ -11,6 +12,7 @@ cd "$(dirname "$0")/.."
 total="${1:-1000000}"
 per="${2:-5000}"
 jobs="${SOAK_JOBS:-3}"
+first="${SOAK_SEED:-1}"
 build="${BUILD_DIR:-build}"
 sim="$build/bin/game-sim"
 out="$build/soak"
@@ -28,17 +30,18 @@ runs=$(( (total + per - 1) / per ))
 
 # One run: its game-sim summary line, exit code and messages in runs/SEED.{out,rc,err}.
 run_one() {
-  local seed="$1" events="$2" scene="${scenes[$(( ($1 - 1) % ${#scenes[@]} ))]}"
+  local seed="$1" events="$2" scene="${scenes[$(( ($1 - first) % ${#scenes[@]} ))]}"
   "$sim" --manifest assets/manifest.json --scene "$scene" --monkey "$seed" --events "$events" \
     --failure "$out/soak-$seed.txt" >"$out/runs/$seed.out" 2>"$out/runs/$seed.err"
   echo $? >"$out/runs/$seed.rc"
-  echo "soak: run $seed/$runs ($scene): $(tail -n 1 "$out/runs/$seed.out" | sed 's/^game-sim: //')"
+  echo "soak: run $((seed - first + 1))/$runs ($scene): $(tail -n 1 "$out/runs/$seed.out" | sed 's/^game-sim: //')"
 }
 
 start=$(date +%s)
-for seed in $(seq 1 "$runs"); do
+last=$((first + runs - 1))
+for seed in $(seq "$first" "$last"); do
   events=$per
-  [ "$seed" -eq "$runs" ] && events=$(( total - per * (runs - 1) ))
+  [ "$seed" -eq "$last" ] && events=$(( total - per * (runs - 1) ))
   while [ "$(jobs -rp | wc -l)" -ge "$jobs" ]; do wait -n; done
   run_one "$seed" "$events" &
 done
@@ -47,7 +50,7 @@ elapsed=$(( $(date +%s) - start ))
 
 played=0 breaks=0 peak=0
 declare -A visited
-for seed in $(seq 1 "$runs"); do
+for seed in $(seq "$first" "$last"); do
   line=$(tail -n 1 "$out/runs/$seed.out" 2>/dev/null)
   ev=$(sed -n 's/.*: \([0-9]*\) events.*/\1/p' <<<"$line")
   kb=$(sed -n 's/.*, \([0-9]*\) kB at most.*/\1/p' <<<"$line")
