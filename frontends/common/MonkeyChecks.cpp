@@ -110,7 +110,7 @@ std::optional<MonkeyBreak> MonkeyChecks::afterFrame() {
     // ForUI may be clear that long while the popup still shows.
     openFrames_ = popup && !forUi ? openFrames_ + 1 : 0;
     if (openFrames_ > kPopupUnlockedFrames)
-        return broke("ui-lock", "a popup is up but ForUI is clear for 0.5 s");
+        return broke("ui-unlocked", "a popup is up but ForUI is clear for 0.5 s");
     uiFrames_ = forUi && !popup && !loading ? uiFrames_ + 1 : 0;
     if (uiFrames_ > kUiStuckFrames)
         return broke("ui-lock", "ForUI held for 5 s with no popup on the screen");

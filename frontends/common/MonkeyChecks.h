@@ -21,7 +21,9 @@ namespace front {
 struct MonkeyBreak {
     uint64_t frame = 0;
     std::string scene;
-    std::string kind;    // a short name ("finite", "drag-lock", ...): shrinking keeps it
+    // A short name ("finite", "bounds", "placement", "ui-unlocked", "ui-lock", "time-scale",
+    // "drag-lock", "log", "memory"): shrinking keeps it.
+    std::string kind;
     std::string detail;  // what broke, naming the object
     std::string describe(uint64_t seed) const;
 };

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/Engine.h"
+#include "engine/platform/RecordingServices.h"
 #include "frontends/common/MonkeyInput.h"
 #include "frontends/sim/ScriptRunner.h"
 #include "game/GameTypes.h"
@@ -13,6 +14,28 @@ namespace front::sim {
 namespace {
 
 constexpr long kMemorySlackKb = 32 * 1024;
+
+// The steps a person makes on the screen: a device's rate prompt is the system's and takes
+// them while it shows, so they never reach the game behind it.
+bool touchesTheScreen(const ScriptStep& s) {
+    using K = ScriptStep::Kind;
+    switch (s.kind) {
+        case K::Down:
+        case K::Move:
+        case K::Up:
+        case K::DownWorld:
+        case K::MoveWorld:
+        case K::Tap:
+        case K::Key:
+        case K::Click:
+        case K::Down2:
+        case K::Move2:
+        case K::Up2:
+            return true;
+        default:
+            return false;
+    }
+}
 
 // One run: the engine as game-sim makes it, a runner, the checks, and the scenes seen.
 class Run {
@@ -43,6 +66,11 @@ class Run {
         }
         runner_.emplace(*engine_, o_.frameStep);
         runner_->setAfterFrame([this, &report] {
+            // What the recording double keeps for dumps (sounds played, platform calls) would
+            // grow all run long; the monkey writes no dump, and its memory figure is the game's.
+            engine_->audio().clear();
+            if (auto* recording = dynamic_cast<eng::RecordingServices*>(&engine_->platform()))
+                recording->clearCalls();
             report.scenes.insert(engine_->scenes().activeSceneName());
             const long rss = residentKb();
             if (report.rssAfterLoadKb == 0) report.rssAfterLoadKb = rss;
@@ -54,8 +82,12 @@ class Run {
         return true;
     }
 
-    // Plays one step; false when it could not be carried out (it then did nothing).
-    bool play(const ScriptStep& s) { return !runner_->run({s}); }
+    // Plays one step; false when it could not be carried out (it then did nothing), as a touch
+    // while the rate prompt shows (a step of an event planned before the prompt came up).
+    bool play(const ScriptStep& s) {
+        if (touchesTheScreen(s) && engine_->platform().ratePromptShown()) return false;
+        return !runner_->run({s});
+    }
     bool stopped() const { return runner_->stopped(); }
     eng::Engine& engine() { return *engine_; }
 
