@@ -71,6 +71,7 @@ class Run {
             engine_->audio().clear();
             if (auto* recording = dynamic_cast<eng::RecordingServices*>(&engine_->platform()))
                 recording->clearCalls();
+            takeFingersForThePrompt();
             report.scenes.insert(engine_->scenes().activeSceneName());
             const long rss = residentKb();
             if (report.rssAfterLoadKb == 0) report.rssAfterLoadKb = rss;
@@ -92,7 +93,24 @@ class Run {
     eng::Engine& engine() { return *engine_; }
 
   private:
+    // A device's rate prompt comes up over the game and takes the fingers on the screen: the
+    // touches held then are cancelled, so a press begun before it never ends as a click behind
+    // it (a tap on the card game's back button as the game dealt and asked for a rating).
+    void takeFingersForThePrompt() {
+        const bool shown = engine_->platform().ratePromptShown();
+        if (shown && !promptShown_) {
+            eng::Input& input = engine_->input();
+            for (int i = 0; i < input.touchCount(); ++i) {
+                const eng::Touch t = input.touch(i);
+                if (t.phase != eng::TouchPhase::Ended && t.phase != eng::TouchPhase::Canceled)
+                    input.touchCancel(t.fingerId);
+            }
+        }
+        promptShown_ = shown;
+    }
+
     const MonkeyOptions& o_;
+    bool promptShown_ = false;
     std::optional<eng::Engine> engine_;
     std::optional<MonkeyChecks> checks_;
     std::optional<ScriptRunner> runner_;
