@@ -36,22 +36,30 @@ void resetProcessWideState() {
     TouchController::IsStop = false;
     TouchController::touches.clear();
     GameManager::Instance() = GameManager();
-    // The scene flow's counters and choices, and the objects kept across scenes: a run that
-    // starts again (the monkey's replays) must not inherit where the last one was going.
     Loading::SceneToLoad = 0;
     Loading::LoadingAd = Loading::AdsDisplayed = false;
     Loading::CounterforDisplayAds = 0;
     LoadingMenuScene::sceneInd = LoadingMenuScene::AdsCounter = 0;
     LoadingMenuScene::sceneName.clear();
     MainMenu::ExitIsOk = MainMenu::advertsInitialised = false;
+    _1MainMenu::GooglePackageLoc.clear();
     _1MainMenu::isPolicy = false;
     DotGame::PopUpStop = false;
     MiniGameDrag3::count = 0;
+    // The objects that outlive their scene, and the feeds this process fetched.
     BgSoundController::instance.reset();
     SplashController::instance.reset();
     ServerIconAD::serverAdInstance.reset();
     ServerIconAD::forgetFetchedFeeds();
 }
+
+namespace {
+template <typename T>
+nlohmann::json pathOf(const eng::Ref<T>& ref) {
+    const T* target = ref.get();
+    return target ? nlohmann::json(target->gameObject().path()) : nullptr;
+}
+}  // namespace
 
 nlohmann::json processWideStateJson() {
     const GameManager& gm = GameManager::Instance();
@@ -63,6 +71,22 @@ nlohmann::json processWideStateJson() {
         {"ItemMover.dropCount", ItemMover::dropCount},
         {"CameraController.stop", CameraController::stop},
         {"TouchController.IsStop", TouchController::IsStop},
+        {"Loading.SceneToLoad", Loading::SceneToLoad},
+        {"Loading.LoadingAd", Loading::LoadingAd},
+        {"Loading.AdsDisplayed", Loading::AdsDisplayed},
+        {"Loading.CounterforDisplayAds", Loading::CounterforDisplayAds},
+        {"LoadingMenuScene.sceneInd", LoadingMenuScene::sceneInd},
+        {"LoadingMenuScene.AdsCounter", LoadingMenuScene::AdsCounter},
+        {"LoadingMenuScene.sceneName", LoadingMenuScene::sceneName},
+        {"MainMenu.ExitIsOk", MainMenu::ExitIsOk},
+        {"MainMenu.advertsInitialised", MainMenu::advertsInitialised},
+        {"_1MainMenu.GooglePackageLoc", _1MainMenu::GooglePackageLoc},
+        {"_1MainMenu.isPolicy", _1MainMenu::isPolicy},
+        {"DotGame.PopUpStop", DotGame::PopUpStop},
+        {"MiniGameDrag3.count", MiniGameDrag3::count},
+        {"BgSoundController.instance", pathOf(BgSoundController::instance)},
+        {"SplashController.instance", pathOf(SplashController::instance)},
+        {"ServerIconAD.serverAdInstance", pathOf(ServerIconAD::serverAdInstance)},
         {"GameManager",
          {
              {"CamerMovement", gm.CamerMovement},

@@ -1,21 +1,20 @@
 // The game's process-wide state in one list: every static that outlives a scene (the drag
-// statics, the camera's and the selector's stops, the GameManager record). A static that new
-// code adds is added here too, to both functions, so tests, benchmarks and the simulator's dump
-// see all of it.
+// statics, the camera's and the selector's stops, the GameManager record, the loading scenes'
+// routes and advert counters, the menus' consent and store flags, the mini-games' counters, the
+// objects kept across scenes and the promotion feeds fetched). A static that new code adds is
+// added here too, to both functions, so tests, benchmarks and the simulator's dump see all of
+// it.
 //
-// Per-scene singletons (`instance` fields, MainScript's events and measures) are not listed:
-// each scene sets them again when it loads.
+// Per-scene singletons (the other `instance` fields, MainScript's events and measures) are not
+// listed: each scene sets them again when it loads.
 #pragma once
 
 #include <nlohmann/json.hpp>
 
 namespace game {
 
-// Puts every process-wide static back to its value at program start: those of the snapshot
-// below and also the scene flow's (where Loading and LoadingMenu go next, their ad counters,
-// the menus' choices), the mini-games' shared counters, the objects kept across scenes and the
-// fetched promotion feeds. Tests, benchmarks and the simulator's runs call it between scenes
-// built in code; the game itself never does.
+// Puts every process-wide static back to its value at program start. Tests and benchmarks
+// call it between scenes built in code; the game itself never does.
 void resetProcessWideState();
 
 // A read-only snapshot of the same statics, one key per static named `Class.field` as the

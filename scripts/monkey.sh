@@ -13,7 +13,8 @@ mkdir -p "$out"
 scenes=$(python3 -c 'import json,re,sys
 t=open("assets/manifest.json").read()
 t=re.sub(r"^\s*//.*$","",t,flags=re.M)
-print("\n".join(s["name"] for s in json.loads(t)["scenes"]))')
+m=json.loads(t)
+print("\n".join(s["name"] for s in m["scenes"] + m.get("developmentScenes", [])))')
 failed=0
 while IFS= read -r scene; do
   if ! "$build/bin/game-sim" --manifest assets/manifest.json --scene "$scene" \

@@ -22,11 +22,12 @@ struct ManifestScene {
 };
 
 struct ManifestFile {
-    std::vector<ManifestScene> scenes;
+    std::vector<ManifestScene> scenes, developmentScenes;
     std::string firstScene;
     std::vector<std::string> catalogs;
     void declareFields(FieldVisitor& f) {
         f("scenes", scenes);
+        f("developmentScenes", developmentScenes);
         f("firstScene", firstScene);
         f("catalogs", catalogs);
     }
@@ -34,10 +35,20 @@ struct ManifestFile {
 
 }  // namespace
 
-int GameManifest::buildIndex(std::string_view sceneName) const {
-    for (size_t i = 0; i < scenes.size(); ++i)
-        if (scenes[i].name == sceneName) return static_cast<int>(i);
+int GameManifest::sceneIndex(std::string_view sceneName) const {
+    for (int i = 0; i < allSceneCount(); ++i)
+        if (sceneAt(i).name == sceneName) return i;
     return -1;
+}
+
+const SceneEntry& GameManifest::sceneAt(int index) const {
+    const size_t i = static_cast<size_t>(index);
+    return i < scenes.size() ? scenes[i] : developmentScenes[i - scenes.size()];
+}
+
+int GameManifest::buildIndex(std::string_view sceneName) const {
+    const int i = sceneIndex(sceneName);
+    return i < static_cast<int>(scenes.size()) ? i : -1;
 }
 
 std::string GameManifest::pathOf(std::string_view relative) const {
@@ -56,18 +67,23 @@ GameManifest GameManifest::parse(std::string_view text, const std::string& file)
     GameManifest m;
     m.file = file;
     m.root = assetFolderOf(file);
-    for (size_t i = 0; i < parsed.scenes.size(); ++i) {
-        const ManifestScene& s = parsed.scenes[i];
-        const std::string where = "scenes[" + std::to_string(i) + "]";
-        if (s.name.empty()) throw SceneError(file, "", where + ".name", "a scene needs a name");
-        if (s.file.empty()) throw SceneError(file, "", where + ".file", "a scene needs a file");
-        if (m.buildIndex(s.name) >= 0)
-            throw SceneError(file, "", where + ".name", "duplicate scene \"" + s.name + "\"");
-        m.scenes.push_back({s.name, s.file});
-    }
+    auto add = [&](const std::vector<ManifestScene>& list, const char* key,
+                   std::vector<SceneEntry>& into) {
+        for (size_t i = 0; i < list.size(); ++i) {
+            const ManifestScene& s = list[i];
+            const std::string where = std::string(key) + "[" + std::to_string(i) + "]";
+            if (s.name.empty()) throw SceneError(file, "", where + ".name", "a scene needs a name");
+            if (s.file.empty()) throw SceneError(file, "", where + ".file", "a scene needs a file");
+            if (m.sceneIndex(s.name) >= 0)
+                throw SceneError(file, "", where + ".name", "duplicate scene \"" + s.name + "\"");
+            into.push_back({s.name, s.file});
+        }
+    };
+    add(parsed.scenes, "scenes", m.scenes);
+    add(parsed.developmentScenes, "developmentScenes", m.developmentScenes);
     m.firstScene = parsed.firstScene;
     if (m.firstScene.empty() && !m.scenes.empty()) m.firstScene = m.scenes.front().name;
-    if (!m.firstScene.empty() && m.buildIndex(m.firstScene) < 0)
+    if (!m.firstScene.empty() && m.sceneIndex(m.firstScene) < 0)
         throw SceneError(file, "", "firstScene", "no scene named \"" + m.firstScene + "\"");
     m.catalogs = std::move(parsed.catalogs);
     if (auto it = doc.find("settings"); it != doc.end()) {

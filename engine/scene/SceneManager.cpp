@@ -42,22 +42,32 @@ std::string_view SceneManager::setting(std::string_view key) const {
 }
 
 int SceneManager::checkedIndex(std::string_view name) const {
-    int index = manifest_.buildIndex(name);
+    int index = manifest_.sceneIndex(name);
     if (index < 0)
         engine_.log().write("Scenes: no scene \"" + std::string(name) + "\" in the game manifest");
     return index;
 }
 
-bool SceneManager::request(int index, std::shared_ptr<AsyncSceneLoad::State> state) {
-    if (index < 0 || index >= sceneCount()) {
-        engine_.log().write("Scenes: no scene at build index " + std::to_string(index) + " (" +
-                            std::to_string(sceneCount()) + " in the game manifest)");
-        if (state) state->done = true;
-        return false;
-    }
+bool SceneManager::inBuildOrder(int buildIndex) const {
+    if (buildIndex >= 0 && buildIndex < sceneCount()) return true;
+    engine_.log().write("Scenes: no scene at build index " + std::to_string(buildIndex) + " (" +
+                        std::to_string(sceneCount()) + " in the game manifest)");
+    return false;
+}
+
+void SceneManager::request(int index, std::shared_ptr<AsyncSceneLoad::State> state) {
     if (pending_ && pending_->state) pending_->state->done = true;  // replaced: ends as failed
     pending_ = Request{index, nullptr, std::move(state)};
-    return true;
+}
+
+AsyncSceneLoad SceneManager::requestAsync(int index) {
+    AsyncSceneLoad handle;
+    handle.state_ = std::make_shared<AsyncSceneLoad::State>();
+    if (index < 0)
+        handle.state_->done = true;
+    else
+        request(index, handle.state_);
+    return handle;
 }
 
 void SceneManager::loadScene(std::string_view name) {
@@ -65,41 +75,30 @@ void SceneManager::loadScene(std::string_view name) {
 }
 
 void SceneManager::loadScene(int buildIndex) {
-    request(buildIndex, nullptr);
+    if (inBuildOrder(buildIndex)) request(buildIndex, nullptr);
 }
 
 AsyncSceneLoad SceneManager::loadSceneAsync(int buildIndex) {
-    AsyncSceneLoad handle;
-    handle.state_ = std::make_shared<AsyncSceneLoad::State>();
-    request(buildIndex, handle.state_);
-    return handle;
+    return requestAsync(inBuildOrder(buildIndex) ? buildIndex : -1);
 }
 
 AsyncSceneLoad SceneManager::loadSceneAsync(std::string_view name) {
-    int index = manifest_.buildIndex(name);
-    if (index < 0) {
-        checkedIndex(name);
-        AsyncSceneLoad handle;
-        handle.state_ = std::make_shared<AsyncSceneLoad::State>();
-        handle.state_->done = true;
-        return handle;
-    }
-    return loadSceneAsync(index);
+    return requestAsync(checkedIndex(name));
 }
 
 void SceneManager::fail(Request& r, const std::string& why) {
-    engine_.log().write("Scenes: cannot load \"" + manifest_.scenes[r.index].name + "\": " + why);
+    engine_.log().write("Scenes: cannot load \"" + manifest_.sceneAt(r.index).name + "\": " + why);
     if (r.state) r.state->done = true;
 }
 
 void SceneManager::endOfFrame() {
     if (!pending_) return;
-    if (pending_->index >= sceneCount()) {  // the manifest changed under the request
+    if (pending_->index >= manifest_.allSceneCount()) {  // the manifest changed under the request
         if (pending_->state) pending_->state->done = true;
         pending_.reset();
         return;
     }
-    const std::string path = manifest_.pathOf(manifest_.scenes[pending_->index].file);
+    const std::string path = manifest_.pathOf(manifest_.sceneAt(pending_->index).file);
     if (!pending_->parsed) {
         std::optional<std::string> text = readAssetFile(path);
         try {
@@ -142,7 +141,7 @@ void SceneManager::replaceScene(Request& r, const std::string& path) {
     engine_.flushDestroyed();
     active_ = std::move(loaded.document);
     activeIndex_ = r.index;
-    activeName_ = manifest_.scenes[r.index].name;
+    activeName_ = manifest_.sceneAt(r.index).name;
     if (r.state) {
         r.state->progress = 1;
         r.state->ok = true;

@@ -66,7 +66,9 @@ class SceneManager {
     std::string_view setting(std::string_view key) const;
     bool hasSetting(std::string_view key) const;
 
+    // Scenes in the build order (development scenes have no build index).
     int sceneCount() const { return static_cast<int>(manifest_.scenes.size()); }
+    // By name: any scene of the manifest, development scenes too.
     void loadScene(std::string_view name);
     void loadScene(int buildIndex);
     // The manifest's first scene.
@@ -76,9 +78,9 @@ class SceneManager {
     // A load is waiting for the end of a frame.
     bool loadPending() const { return pending_.has_value(); }
 
-    // Empty and -1 until a scene has loaded.
+    // Empty and -1 until a scene has loaded; the index is -1 for a development scene too.
     const std::string& activeSceneName() const { return activeName_; }
-    int activeSceneIndex() const { return activeIndex_; }
+    int activeSceneIndex() const { return activeIndex_ < sceneCount() ? activeIndex_ : -1; }
     // The active scene's templates and ids (null until a scene has loaded).
     const std::shared_ptr<const SceneDocument>& activeDocument() const { return active_; }
 
@@ -95,8 +97,13 @@ class SceneManager {
         std::shared_ptr<AsyncSceneLoad::State> state;  // null for a plain load
     };
 
+    // A scene's place in the manifest's list (-1 with a log line when it has none); whether a
+    // build index is in the build order (a log line when not).
     int checkedIndex(std::string_view name) const;
-    bool request(int index, std::shared_ptr<AsyncSceneLoad::State> state);
+    bool inBuildOrder(int buildIndex) const;
+    // `index` is a place as GameManifest::sceneIndex gives it.
+    void request(int index, std::shared_ptr<AsyncSceneLoad::State> state);
+    AsyncSceneLoad requestAsync(int index);  // -1: a handle that has failed already
     void replaceScene(Request& r, const std::string& path);
     void fail(Request& r, const std::string& why);
 

@@ -93,6 +93,7 @@ constexpr Grammar kGrammar[] = {
     {"rate", Kind::Rate, Shape::Word, 0, "Send|NotNow|Never"},
     {"web", Kind::Web, Shape::Web, 0, "URL STATUS FILE"},
     {"dump", Kind::Dump, Shape::Rest, 0, "FILE"},
+    {"play", Kind::Play, Shape::Rest, 0, "FILE"},
 };
 
 std::string join(const std::vector<std::string>& w, size_t from, size_t to) {
@@ -212,8 +213,8 @@ const char* ScriptStep::word() const {
     return "?";
 }
 
-std::string ScriptError::describe(const std::string& file) const {
-    return file + ":" + std::to_string(line) + ": " + message;
+std::string ScriptError::describe(const std::string& script) const {
+    return (file.empty() ? script : file) + ":" + std::to_string(line) + ": " + message;
 }
 
 ParsedScript parseInputScript(const std::string& text) {
@@ -233,7 +234,7 @@ ParsedScript parseInputScript(const std::string& text) {
         for (const Grammar& candidate : kGrammar)
             if (w[0] == candidate.word) g = &candidate;
         auto fail = [&](std::string msg) {
-            out.error = ScriptError{lineNo, std::move(msg)};
+            out.error = ScriptError{lineNo, std::move(msg), {}};
             return out;
         };
         if (!g) return fail("unknown step " + quote(w[0]));
@@ -316,6 +317,50 @@ std::optional<std::string> readInputScriptFile(const std::string& path, std::str
         return std::nullopt;
     }
     return text.str();
+}
+
+namespace {
+
+bool loadInto(const std::filesystem::path& path, std::vector<std::filesystem::path>& playing,
+              std::vector<ScriptStep>& out, std::string& error) {
+    std::error_code ec;
+    const std::filesystem::path id = std::filesystem::weakly_canonical(path, ec);
+    for (const auto& p : playing)
+        if (p == id) {
+            error = path.string() + ": plays itself (through " + playing.front().string() + ")";
+            return false;
+        }
+    std::optional<std::string> text = readInputScriptFile(path.string(), error);
+    if (!text) return false;
+    ParsedScript parsed = parseInputScript(*text);
+    if (parsed.error) {
+        error = parsed.error->describe(path.string());
+        return false;
+    }
+    playing.push_back(id);
+    for (ScriptStep& step : parsed.steps) {
+        if (step.kind != ScriptStep::Kind::Play) {
+            if (playing.size() > 1) step.file = path.string();
+            out.push_back(std::move(step));
+            continue;
+        }
+        if (!loadInto(path.parent_path() / step.text, playing, out, error)) {
+            error = path.string() + ":" + std::to_string(step.line) + ": play: " + error;
+            return false;
+        }
+    }
+    playing.pop_back();
+    return true;
+}
+
+}  // namespace
+
+std::optional<std::vector<ScriptStep>> loadInputScript(const std::string& path,
+                                                       std::string& error) {
+    std::vector<std::filesystem::path> playing;
+    std::vector<ScriptStep> steps;
+    if (!loadInto(path, playing, steps, error)) return std::nullopt;
+    return steps;
 }
 
 }  // namespace front

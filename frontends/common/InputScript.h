@@ -25,6 +25,9 @@
 //                                JPEG answers picture requests, anything else text requests);
 //                                FILE is `-` for a failure without a body
 //   dump FILE                    write the dump as it is now
+// Composition:
+//   play FILE                    the steps of another script, as if written here (FILE is
+//                                relative to this script's folder; see loadInputScript)
 //
 // PATH is an object name or an "A/B/C" path from a root and may contain spaces (so may the
 // SCENE and FILE of load and dump). Which steps a front end can play is its own affair: the
@@ -63,7 +66,8 @@ struct ScriptStep {
         Reachability,
         Rate,
         Web,
-        Dump
+        Dump,
+        Play
     };
     Kind kind = Kind::Frames;
     double a = 0, b = 0;  // numbers: positions, seconds, frames, a scale, a status, a value
@@ -71,6 +75,7 @@ struct ScriptStep {
     std::string text2;    // the operation of call, the file of web
     bool on = false;      // active, flag, reachability
     int line = 0;
+    std::string file;  // the played script it comes from; empty for the script itself
 
     // The word the step starts with ("down-world").
     const char* word() const;
@@ -79,7 +84,8 @@ struct ScriptStep {
 struct ScriptError {
     int line;
     std::string message;
-    std::string describe(const std::string& file) const;
+    std::string file;  // where the line is, when it is not in the script described
+    std::string describe(const std::string& script) const;
 };
 
 // Parses a whole script; the first malformed line stops it with its line number.
@@ -95,5 +101,10 @@ std::string scriptLine(const ScriptStep& step);
 // The script file's text, or nullopt with `error` naming the file and the system's reason (a
 // directory or an unreadable file is an error, never an empty script).
 std::optional<std::string> readInputScriptFile(const std::string& path, std::string& error);
+
+// Reads and parses a script file with the steps of each `play FILE` put in its place, played
+// scripts' own plays included; their steps name the file they come from. A script that plays
+// itself, directly or through others, is an error; `error` names the file and line at fault.
+std::optional<std::vector<ScriptStep>> loadInputScript(const std::string& path, std::string& error);
 
 }  // namespace front

@@ -220,10 +220,12 @@ bool DesktopGame::open() {
         }
         for (const front::ScriptStep& s : parsed.steps)
             if (!ScriptedMouse::plays(s)) {
-                error_ = front::ScriptError{s.line, std::string("\"") + s.word() +
-                                                        "\" is a game-sim step; the desktop "
-                                                        "game plays input and time steps only"}
-                             .describe(options_.inputScript);
+                error_ = front::ScriptError{
+                    s.line,
+                    std::string("\"") + s.word() +
+                        "\" is a game-sim step; the desktop "
+                        "game plays input and time steps only",
+                    {}}.describe(options_.inputScript);
                 return false;
             }
         steps = std::move(parsed.steps);

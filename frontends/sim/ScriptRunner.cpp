@@ -21,7 +21,7 @@ using K = ScriptStep::Kind;
 enum { kDown, kMove, kUp };
 
 ScriptError fail(const ScriptStep& s, std::string message) {
-    return ScriptError{s.line, std::string(s.word()) + ": " + std::move(message)};
+    return ScriptError{s.line, std::string(s.word()) + ": " + std::move(message), s.file};
 }
 
 std::string joined(const std::vector<std::string>& names) {
@@ -144,6 +144,8 @@ std::optional<ScriptError> ScriptRunner::runStep(const ScriptStep& s) {
         case K::Dump:
             dumps_.push_back({s.text, s.line, dump()});
             break;
+        case K::Play:  // put in place as the script file is loaded (loadInputScript)
+            return fail(s, "only a script read from its file can play another");
         default:
             return runWorldStep(s);
     }
@@ -155,7 +157,7 @@ std::optional<ScriptError> ScriptRunner::runWorldStep(const ScriptStep& s) {
     auto noObject = [&]() { return fail(s, "no object named \"" + s.text + "\""); };
     switch (s.kind) {
         case K::Load: {
-            if (engine_.scenes().manifest().buildIndex(s.text) < 0)
+            if (engine_.scenes().manifest().sceneIndex(s.text) < 0)
                 return fail(s, "no scene \"" + s.text + "\" in the manifest");
             engine_.scenes().loadScene(s.text);
             runFrames(1);  // the load takes place at the end of this frame

@@ -139,18 +139,13 @@ SimulationResult runSimulation(const SimulationOptions& o) {
 
     std::vector<ScriptStep> steps;
     if (!o.inputScript.empty()) {
-        std::optional<std::string> text = readInputScriptFile(o.inputScript, result.error);
-        if (!text) {
+        std::optional<std::vector<ScriptStep>> loaded =
+            loadInputScript(o.inputScript, result.error);
+        if (!loaded) {
             result.exitCode = 1;
             return result;
         }
-        ParsedScript parsed = parseInputScript(*text);
-        if (parsed.error) {
-            result.exitCode = 1;
-            result.error = parsed.error->describe(o.inputScript);
-            return result;
-        }
-        steps = std::move(parsed.steps);
+        steps = std::move(*loaded);
     }
 
     eng::EngineConfig config;

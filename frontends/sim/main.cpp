@@ -80,19 +80,13 @@ int main(int argc, char** argv) {
     }
     if (cl->check) {
         std::string why;
-        auto text = front::readInputScriptFile(cl->options.inputScript, why);
-        if (!text) {
+        auto steps = front::loadInputScript(cl->options.inputScript, why);
+        if (!steps) {
             std::fprintf(stderr, "game-sim: %s\n", why.c_str());
             return 1;
         }
-        auto parsed = front::parseInputScript(*text);
-        if (parsed.error) {
-            std::fprintf(stderr, "game-sim: %s\n",
-                         parsed.error->describe(cl->options.inputScript).c_str());
-            return 1;
-        }
         const auto o = monkeyOptions(*cl);
-        return report(*cl, o, front::sim::checkScript(o, parsed.steps));
+        return report(*cl, o, front::sim::checkScript(o, *steps));
     }
     cl->options.echoLog = cl->logFile.empty();
     front::sim::SimulationResult r = front::sim::runSimulation(cl->options);

@@ -111,6 +111,7 @@ void CharacterManager::InteractedWith() {
                     transform().setParent(&area->transform(), true);
                     transform().setLocalScale(originalScale);
                     ChangeMySortingOrderAccordingToWorld();
+                    land();
                     ItemMover::stop = false;
                     lastInteractedWithObject = area->gameObject();
                     return;
@@ -130,6 +131,7 @@ void CharacterManager::InteractedWith() {
         transform().setParent(ground->transform().parent(), true);
         ChangeMySortingOrderAccordingToWorld();
         setHandColliders(true);
+        land();
         ItemMover::stop = false;
         return;
     }
@@ -145,7 +147,9 @@ void CharacterManager::InteractedWith() {
                     transform().setLocalScale(originalScale);
                     ChangeMySortingOrderAccordingToWorld();
                     const float y = c->transform().position().y;
-                    tweens().moveTo(transform(), {here.x, y, 0}, kFallTime).onComplete([] {
+                    eng::Ref<CharacterManager> self(this);
+                    tweens().moveTo(transform(), {here.x, y, 0}, kFallTime).onComplete([self] {
+                        if (self) self->land();
                         ItemMover::stop = false;
                     });
                     lastInteractedWithObject = area->gameObject();
@@ -235,6 +239,7 @@ void CharacterManager::DetectNearestGroundOfCharacter(bool onGround) {
             if (c->gameObject().compareTag("Ground")) {
                 transform().setParent(&c->transform(), true);
                 ChangeMySortingOrderAccordingToWorld();
+                land();
                 ItemMover::stop = false;
                 return;
             }
@@ -264,6 +269,7 @@ void CharacterManager::DetectNearestGroundOfCharacter(bool onGround) {
             if (self && floor) {
                 self->transform().setParent(&floor->transform(), true);
                 self->ChangeMySortingOrderAccordingToWorld();
+                self->land();
             }
             ItemMover::stop = false;
         });

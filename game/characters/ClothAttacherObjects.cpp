@@ -118,6 +118,7 @@ void ClothAttacherObjects::InteractedWith() {
                     if (isFoldedArea(c)) showFolded();
                     orderOntoArea(*area);
                     ChildOfPAO = true;
+                    land();
                     ItemMover::stop = false;
                     return;
                 }
@@ -133,6 +134,7 @@ void ClothAttacherObjects::InteractedWith() {
             showFolded();
             hideFirstChild();
             ChangeMySortingOrderAccordingToWorld();
+            land();
             ItemMover::stop = false;
             return;
         }
@@ -155,9 +157,13 @@ void ClothAttacherObjects::InteractedWith() {
                     if (isFoldedArea(c)) showFolded();
                     orderOntoArea(*area);
                     ChildOfPAO = true;
+                    eng::Ref<ClothAttacherObjects> self(this);
                     tweens()
                         .moveTo(transform(), {here.x, c->transform().position().y, 0}, kFallTime)
-                        .onComplete([] { ItemMover::stop = false; });
+                        .onComplete([self] {
+                            if (self) self->land();
+                            ItemMover::stop = false;
+                        });
                     return;
                 }
                 const int i = FindNearestAvailableChildPointInArea(static_cast<int>(k));
@@ -222,6 +228,7 @@ void ClothAttacherObjects::DetectNearestGround(bool onGround) {
             if (c->gameObject().compareTag("Ground")) {
                 showFolded();
                 ChangeMySortingOrderAccordingToWorld();
+                land();
                 ItemMover::stop = false;
                 return;
             }
@@ -247,7 +254,10 @@ void ClothAttacherObjects::DetectNearestGround(bool onGround) {
     tweens()
         .moveTo(transform(), {here.x, ground->transform().position().y, here.z}, kFallTime)
         .onComplete([self] {
-            if (self) self->ChangeMySortingOrderAccordingToWorld();
+            if (self) {
+                self->ChangeMySortingOrderAccordingToWorld();
+                self->land();
+            }
             ItemMover::stop = false;
         });
 }
@@ -274,7 +284,9 @@ void ClothAttacherObjects::GoToGround() {
     tweens()
         .moveTo(transform(), {here.x, ground->transform().position().y, here.z}, kFallTime)
         .onComplete([self] {
-            if (self) self->ChangeMySortingOrderAccordingToWorld();
+            if (!self) return;
+            self->ChangeMySortingOrderAccordingToWorld();
+            self->land();
         });
 }
 

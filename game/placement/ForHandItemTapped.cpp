@@ -50,6 +50,7 @@ void ForHandItemTapped::onUpdate() {
             object.transform().setLocalScale(target.originalScale);
             object.transform().setRotation(target.originalRotation);
             object.transform().setPosition(p);
+            if (ItemMover* mover = ItemMover::instance.get()) mover->carryUnderPointer();
             isTapped = true;
         }
     }

@@ -9,6 +9,12 @@
 // move ends, through ResetMe or through DetectNearestGround. A move's end frees the lock only
 // for the drop it belongs to (ItemMover::settle).
 //
+// Every drop is heard: a placement on a point plays the area's sound; a drop that ends on the
+// ground or on an area without points lands (land): the scene's landing sound once, when the
+// object arrives, and, where the scene asks for it (ItemMover::landAtRestingScale), the object
+// back at its resting scale. A reset, a broken-off fall and an object resting where it is play
+// nothing.
+//
 // Moves: the tweens that carry the object to where a drop, a fall or a reset sends it (addMove
 // records them). A pick-up, a reset or a hand-out of the object ends every move still running
 // on it and on the draggables it carries (endMoves), so no move outlives the state it was made
@@ -137,6 +143,10 @@ class Interactable : public eng::Behaviour {
     void orderOntoArea(PlacingObjectData& area);
     // The first enabled placing area on `object`, or null.
     static PlacingObjectData* enabledAreaOn(const eng::GameObject& object);
+    // The object has come to rest on the ground or on an area without points:
+    // SoundManager::PlacementSound, if the scene has one, and its start scale again (the dragger
+    // scaled it by its height) if the scene's dragger lands things at their resting scale.
+    void land();
 
     eng::Ref<eng::Transform> initParent{"initParent"};
     int initSortingOrder = 0;

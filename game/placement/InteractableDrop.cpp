@@ -68,6 +68,7 @@ void Interactable::InteractedWith() {
         log().write("Ground here2");
         enableOwnAreaColliders();
         transform().setParent(ground->transform().parent(), true);
+        land();
         ChangeMySortingOrderAccordingToWorld();
         ItemMover::stop = false;
         return;
@@ -116,6 +117,7 @@ void Interactable::placeOnAreaUnder(PlacingObjectData& area) {
     ChildOfPAO = true;
     enableOwnAreaColliders();
     orderOntoArea(area);
+    land();
     playOwnAnimation(animationToTrigger);
     ItemMover::stop = false;
     lastInteractedWithObject = area.gameObject();
@@ -185,7 +187,9 @@ void Interactable::fallOntoArea(PlacingObjectData& area) {
     addMove(tweens()
                 .moveTo(transform(), {from.x, area.transform().position().y, 0}, kFallTime)
                 .onComplete([self] {
-                    if (self) self->ChildOfPAO = true;
+                    if (!self) return;
+                    self->ChildOfPAO = true;
+                    self->land();
                 }));
     playOwnAnimation(animationToTrigger);
     // Free at once, not at the end of the fall: a pick-up meanwhile ends the fall.

@@ -11,6 +11,7 @@
 #include "game/characters/CharacterManager.h"
 #include "game/characters/ClothAttacherObjects.h"
 #include "game/core/MainScript.h"
+#include "game/core/SoundManager.h"
 #include "game/placement/Interactable.h"
 #include "game/placement/ItemMover.h"
 #include "game/placement/PlacementConstants.h"
@@ -88,6 +89,7 @@ void Interactable::DetectNearestGround(bool onGround) {
         log().write("over Ground");
         for (eng::Collider* c : physics.overlapCircle(here.xy(), kDropRadius))
             if (c->gameObject().compareTag("Ground")) {
+                land();
                 ChangeMySortingOrderAccordingToWorld();
                 ItemMover::stop = false;
                 return;
@@ -116,12 +118,25 @@ void Interactable::DetectNearestGround(bool onGround) {
     }
     eng::Ref<Interactable> self(this);
     const uint64_t drop = ItemMover::dropCount;
+    // It grows back to its resting size on the way down (where the scene asks for it), and is
+    // heard when it gets there.
+    if (ItemMover* mover = ItemMover::instance.get(); mover && mover->landAtRestingScale)
+        addMove(tweens().scaleTo(transform(), originalScale, kFallTime));
     addMove(tweens()
                 .moveTo(transform(), {here.x, ground->transform().position().y, here.z}, kFallTime)
                 .onComplete([self, drop] {
                     ItemMover::settle(drop);
-                    if (self) self->ChangeMySortingOrderAccordingToWorld();
+                    if (!self) return;
+                    self->land();
+                    self->ChangeMySortingOrderAccordingToWorld();
                 }));
+}
+
+void Interactable::land() {
+    if (ItemMover* mover = ItemMover::instance.get(); mover && mover->landAtRestingScale)
+        transform().setLocalScale(originalScale);
+    if (SoundManager* sounds = SoundManager::instance.get(); sounds && sounds->PlacementSound)
+        sounds->PlayEffect(sounds->PlacementSound);
 }
 
 void Interactable::ResetMe() {

@@ -37,6 +37,7 @@ void ItemMover::declareFields(eng::FieldVisitor& f) {
     f("BottomYLimit", BottomYLimit);
     f("minScaling", minScaling);
     f("maxScaling", maxScaling);
+    f("landAtRestingScale", landAtRestingScale);
 }
 
 void ItemMover::onCreate() {
@@ -147,16 +148,27 @@ void ItemMover::OnTouchMoved() {
     p.x = std::clamp(p.x, leftStop->position().x, rightStop->position().x);
     curPosition = p;
     item->transform().setPosition(p);
-    if (isScalingEffectUse) {
-        const float s = scaleForHeight(p.y);
-        item->transform().setLocalScale({s, s, s});
-    }
+    if (isScalingEffectUse) item->transform().setLocalScale(heightScale(*item, p.y));
+}
+
+eng::Vec3 ItemMover::heightScale(const eng::GameObject& object, float y) const {
+    // Relative to the object's own resting scale, so that a thing drawn smaller than 1 (a
+    // child at 0.7) does not grow to full size when lifted.
+    const auto* interactable = object.getComponent<Interactable>();
+    const eng::Vec3 rest = interactable ? interactable->originalScale : eng::Vec3{1, 1, 1};
+    return rest * scaleForHeight(y);
+}
+
+void ItemMover::carryUnderPointer() {
+    const eng::Vec3 pointer = engine().input().pointerPosition();
+    const eng::Vec3 world = myCamera->screenToWorldPoint({pointer.x, pointer.y, 0});
+    offset = {0, 0, -world.z};
 }
 
 void ItemMover::ChangeMyScaleAccordingToWorld(eng::GameObject& objectToScale) {
     if (!isScalingEffectUse) return;
-    const float s = scaleForHeight(objectToScale.transform().position().y);
-    objectToScale.transform().setLocalScale({s, s, s});
+    objectToScale.transform().setLocalScale(
+        heightScale(objectToScale, objectToScale.transform().position().y));
 }
 
 bool ItemMover::pressIsAHandOver(eng::Vec3 world) {

@@ -27,6 +27,9 @@ class ItemMover : public eng::Behaviour {
     float BottomYLimit = -2;
     float minScaling = 0.4f;
     float maxScaling = 1;
+    // A dragged object that lands on the ground or on an area without points takes back its
+    // resting scale (its originalScale) instead of keeping the one its height gave it.
+    bool landAtRestingScale = false;
 
     // The object being dragged, if any.
     static eng::Ref<eng::GameObject> selectedItem;
@@ -48,6 +51,9 @@ class ItemMover : public eng::Behaviour {
     void OnTouchBegin(eng::Vec3 mosPos);
     // Applies the height scaling to any object, by its own world y.
     void ChangeMyScaleAccordingToWorld(eng::GameObject& objectToScale);
+    // The selected object was put under the finger by something other than a press on it (a
+    // tap area's hand-over): carry it from there, not with the offset of the last pick-up.
+    void carryUnderPointer();
 
     void declareFields(eng::FieldVisitor& f) override;
 
@@ -68,6 +74,7 @@ class ItemMover : public eng::Behaviour {
     // of what carries the area.
     bool pressIsAHandOver(eng::Vec3 world);
     float scaleForHeight(float y) const;
+    eng::Vec3 heightScale(const eng::GameObject& object, float y) const;
 
     eng::Ref<eng::Camera> myCamera{"myCamera"};
     eng::Vec3 location;

@@ -409,8 +409,9 @@ def bar_objects(seat_ids, makeup):
 
 
 def seat(name, sid, at, sprite, seat_at, size, points, extra=None, order=-3, seat_sprite=None,
-         clip="characters/sitting"):
-    """A piece of furniture on the floor with a seat area (a trigger) and its points."""
+         clip="characters/sitting", knock=None):
+    """A piece of furniture on the floor with a seat area (a trigger) and its points; with a
+    `knock` sound it answers a tap (TapWobble, over a box fitted to its picture)."""
     ref = f"{sid}Sprite"
     seat_components = [
         {"type": "BoxCollider", "size": size, "isTrigger": True},
@@ -419,18 +420,23 @@ def seat(name, sid, at, sprite, seat_at, size, points, extra=None, order=-3, sea
          "arrayOfObjectPlacedSounds": ["characters/sit"], "clipToPlay": clip, **(extra or {})}]
     if seat_sprite:
         seat_components.insert(0, sprite_renderer(seat_sprite, order + 1))
+    furniture = [sprite_renderer(sprite, order, rid=ref)]
+    if knock:
+        furniture += [{"type": "BoxCollider"}, {"type": "TapWobble", "sound": knock}]
     return {"name": name, "position": [at, -4],
-            "components": [sprite_renderer(sprite, order, rid=ref)],
+            "components": furniture,
             "children": [{"name": "Seat", "id": sid, "position": seat_at, "components": seat_components,
                           "children": [{"name": f"SeatPoint{i}", "id": f"{sid}P{i}", "position": p}
                                        for i, p in enumerate(points)]}]}
 
 
-def toy(name, sprite, at, kid_hands):
+def toy(name, sprite, at, kid_hands, surfaces=()):
+    """A thing for the children's hands; `surfaces` are the room's other places it may rest on,
+    as ids of the room's other pieces ("toys/tableTop")."""
     return {"name": name, "id": name.lower(), "position": at,
             "components": [sprite_renderer(sprite, 5), {"type": "CircleCollider", "radius": 0.5},
                            {"type": "Interactable", "tappingSound": "characters/tap",
-                            "arrayOfAreasToCollideWith": [f"#{h}" for h in kid_hands],
+                            "arrayOfAreasToCollideWith": [f"#{h}" for h in kid_hands + list(surfaces)],
                             "arrayOfObjectPlacedSounds": ["characters/give"]}]}
 
 
@@ -452,12 +458,21 @@ def room_piece(room):
     hands = [f"{k[0].lower()}{side}Hand" for k in KIDS for side in ("Left", "Right")]
     objects, seats = [], []
     if room == "OutDoorScene":
+        # The swing and the bench answer a tap with a squeak or a knock and a squash (the garden's
+        # own sounds).
         objects.append(seat("Swing", "swingSeat", -23, "characters/swing", [0, 0.4], [1.4, 1.2], [[0, -0.3]],
                             seat_sprite="characters/swing-seat", clip="characters/swinging"))
+        objects[-1]["components"] += [{"type": "BoxCollider", "size": [3.0, 3.4], "offset": [0, 1.7]},
+                                      {"type": "TapWobble", "sound": "garden/squeak"}]
         objects.append(seat("GardenBench", "benchSeat", -18.5, "characters/bench", [0, 0.75], [2.6, 1.2],
                             [[-0.65, -0.3], [0.65, -0.3]]))
+        objects[-1]["components"] += [{"type": "BoxCollider", "size": [2.6, 1.3], "offset": [0, 0.65]},
+                                      {"type": "TapWobble", "sound": "garden/knock"}]
         seats = ["swingSeat", "benchSeat"]
         objects.append(toy("Ball", "characters/ball", [-16.8, -3.5], hands))
+        # The ball may also rest on the garden's furniture (the surfaces of its toys piece).
+        objects[-1]["components"][2]["arrayOfAreasToCollideWith"] += [
+            f"#toys/{s}" for s in ("blanket", "basketInside", "tableTop", "shedShelf", "branch", "barrowBed")]
         objects.append(garment("GardenDress", "Dress", 2, [-20.8, -4]))
     elif room == "LaunchScene":
         objects.append(seat("Sofa", "sofaSeat", -22.5, "characters/sofa", [0, 0.85], [3, 1.2],
@@ -469,19 +484,26 @@ def room_piece(room):
         objects.append(garment("MusicShoes", "Shoes", 0, [-19, -4]))
     elif room == "KItchenScene":
         objects.append(seat("KitchenChair1", "kitchenChair1Seat", 20.8, "characters/chair-red", [0, 1.0], [1.2, 1.2],
-                            [[0, -0.35]]))
+                            [[0, -0.35]], knock="kitchen/knock"))
         objects.append(seat("KitchenChair2", "kitchenChair2Seat", 23.0, "characters/chair-red", [0, 1.0], [1.2, 1.2],
-                            [[0, -0.35]]))
+                            [[0, -0.35]], knock="kitchen/knock"))
         seats = ["kitchenChair1Seat", "kitchenChair2Seat"]
-        objects.append(toy("Apple", "characters/apple", [21.9, -3.5], hands))
+        kitchen_surfaces = ["toys/tableTop", "toys/shelfLow", "toys/shelfHigh", "containers/cupboardShelf",
+                            "containers/cabinetShelf", "containers/drawerInside", "containers/upperTop",
+                            "containers/upperBottom", "containers/lowerLeft", "containers/lowerRight",
+                            "activities/paperShelf", "activities/mantel", "activities/bottleShelf1",
+                            "activities/bottleShelf2"]
+        objects.append(toy("Apple", "characters/apple", [21.9, -3.5], hands, kitchen_surfaces))
         objects.append(garment("KitchenDress", "Dress", 1, [20.5, -4]))
     else:
         objects.append(seat("Bed", "bedSeat", -23.5, "characters/bed", [0, 0.6], [3, 1.2], [[0.3, -0.05]],
                             extra={"ResetHandItemsOnPlace": True}, clip="characters/sleeping"))
         objects[-1]["children"][0]["children"][0]["components"] = [{"type": "CharacterCheckinChild"}]
+        objects[-1]["components"] += [{"type": "BoxCollider"}, {"type": "TapWobble", "sound": "makeup/boing"}]
         seats = ["bedSeat"]
         rail = {"name": "ClothesRail", "position": [-18, -4],
-                "components": [sprite_renderer("characters/rail", -4, rid="railSprite")],
+                "components": [sprite_renderer("characters/rail", -4, rid="railSprite"),
+                               {"type": "BoxCollider"}, {"type": "TapWobble", "sound": "makeup/knock"}],
                 "children": [{"name": "Bar", "id": "railBar", "position": [0, 2.1],
                               "components": [{"type": "BoxCollider", "size": [3.4, 1.4], "offset": [0, -0.5], "isTrigger": True},
                                              {"type": "PlacingObjectData", "objectForReference_SP": "#railSprite",
@@ -505,6 +527,10 @@ def room_piece(room):
         shelf["children"] = [garment(f"Shoes{i}", "Shoes", i, [x, 0.75], ["clothesShelf"], ["railBar", "clothesShelf"], True)
                              for i, x in ((0, -0.5), (2, 0.5))]
         objects.append(toy("Doll", "characters/doll", [-11, -3.5], hands))
+        # The room's surfaces, so the doll let go above one lands there.
+        objects[-1]["components"][2]["arrayOfAreasToCollideWith"] += [
+            "#clothesShelf", "#containers/shoeShelf", "#containers/jewelTray"] + [
+            f"#toys/{a}" for a in ("nightTop", "pillows", "basket", "bookShelf", "hatShelf", "hooks", "vanityTop", "pouf")]
     return {"objects": bar_objects(seats, room == "MakeUpRoomScene") + objects}
 
 

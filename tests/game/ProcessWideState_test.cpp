@@ -5,6 +5,7 @@
 #include <functional>
 
 #include "GameFixture.h"
+#include "game/menus/BgSoundController.h"
 #include "game/menus/Loading.h"
 #include "game/menus/LoadingMenuScene.h"
 #include "game/menus/MainMenu.h"
@@ -23,6 +24,10 @@ class ProcessWideStateTest : public gametest::GameFixture {};
 
 TEST_F(ProcessWideStateTest, TheSnapshotShowsEachStaticAndTheResetPutsItBack) {
     eng::GameObject& cup = engine.createObject("Cup", &engine.createObject("Table").transform());
+    engine.beginBatch();
+    auto& music = engine.createObject("BgSound").addComponent<game::BgSoundController>();
+    engine.endBatch();
+    game::resetProcessWideState();  // the music's own start made it the kept copy
     const nlohmann::json fresh = game::processWideStateJson();
     EXPECT_TRUE(fresh["ItemMover.selectedItem"].is_null());
     EXPECT_EQ(fresh["ItemMover.previousPosition"], nlohmann::json({0, 0, 0}));
@@ -52,6 +57,16 @@ TEST_F(ProcessWideStateTest, TheSnapshotShowsEachStaticAndTheResetPutsItBack) {
         {"ForLift", [&] { gm.ForLift = true; }, true},
         {"SelectedLevel", [&] { gm.SelectedLevel = 3; }, 3},
         {"addcount", [&] { gm.addcount = 7; }, 7},
+        {"Loading.SceneToLoad", [] { game::Loading::SceneToLoad = 4; }, 4},
+        {"Loading.AdsDisplayed", [] { game::Loading::AdsDisplayed = true; }, true},
+        {"LoadingMenuScene.sceneName", [] { game::LoadingMenuScene::sceneName = "KItchenScene"; },
+         "KItchenScene"},
+        {"MainMenu.advertsInitialised", [] { game::MainMenu::advertsInitialised = true; }, true},
+        {"_1MainMenu.GooglePackageLoc", [] { game::_1MainMenu::GooglePackageLoc = "a.b"; }, "a.b"},
+        {"DotGame.PopUpStop", [] { game::DotGame::PopUpStop = true; }, true},
+        {"MiniGameDrag3.count", [] { game::MiniGameDrag3::count = 5; }, 5},
+        {"BgSoundController.instance", [&] { game::BgSoundController::instance = music; },
+         "BgSound"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.key);
@@ -61,59 +76,6 @@ TEST_F(ProcessWideStateTest, TheSnapshotShowsEachStaticAndTheResetPutsItBack) {
         EXPECT_EQ(shown, c.shown);
         game::resetProcessWideState();
         EXPECT_EQ(game::processWideStateJson(), fresh);
-    }
-}
-
-// The statics the snapshot leaves out: where the loading screens go next, their ad counters,
-// the menus' choices and the mini-games' counters. A monkey's replay that inherited them from
-// the run before went somewhere else than the run it replays.
-TEST_F(ProcessWideStateTest, TheResetAlsoForgetsTheSceneFlowAndTheMiniGames) {
-    using game::Loading;
-    using game::LoadingMenuScene;
-    struct Case {
-        const char* name;
-        std::function<void()> change;
-        std::function<bool()> fresh;
-    };
-    const Case cases[] = {
-        {"Loading.SceneToLoad", [] { Loading::SceneToLoad = 4; },
-         [] { return Loading::SceneToLoad == 0; }},
-        {"Loading's ads",
-         [] {
-             Loading::LoadingAd = Loading::AdsDisplayed = true;
-             Loading::CounterforDisplayAds = 3;
-         },
-         [] {
-             return !Loading::LoadingAd && !Loading::AdsDisplayed &&
-                    Loading::CounterforDisplayAds == 0;
-         }},
-        {"LoadingMenuScene's target",
-         [] {
-             LoadingMenuScene::sceneName = "KItchenScene";
-             LoadingMenuScene::sceneInd = 3;
-             LoadingMenuScene::AdsCounter = 2;
-         },
-         [] {
-             return LoadingMenuScene::sceneName.empty() && LoadingMenuScene::sceneInd == 0 &&
-                    LoadingMenuScene::AdsCounter == 0;
-         }},
-        {"MainMenu's choices",
-         [] {
-             game::MainMenu::ExitIsOk = game::MainMenu::advertsInitialised = true;
-             game::_1MainMenu::isPolicy = true;
-         },
-         [] {
-             return !game::MainMenu::ExitIsOk && !game::MainMenu::advertsInitialised &&
-                    !game::_1MainMenu::isPolicy;
-         }},
-        {"mini-games", [] { game::DotGame::PopUpStop = true, game::MiniGameDrag3::count = 5; },
-         [] { return !game::DotGame::PopUpStop && game::MiniGameDrag3::count == 0; }},
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.name);
-        c.change();
-        game::resetProcessWideState();
-        EXPECT_TRUE(c.fresh());
     }
 }
 

@@ -149,6 +149,24 @@ TEST_F(SceneManagerTest, LaterRequestReplacesAWaitingOne) {
     EXPECT_EQ(engine.find("Room"), nullptr);
 }
 
+// A development scene loads by name only, and has no build index.
+TEST_F(SceneManagerTest, ADevelopmentSceneLoadsByNameButHasNoBuildIndex) {
+    EXPECT_EQ(scenes.manifest().buildIndex("Workshop"), -1);
+    scenes.loadScene(3);  // one past the build order
+    engine.step(kStep);
+    EXPECT_EQ(scenes.activeSceneName(), "");
+    EXPECT_TRUE(
+        engine.log().contains("Scenes: no scene at build index 3 (3 in the game manifest)"));
+    scenes.loadScene("Workshop");
+    engine.step(kStep);
+    EXPECT_EQ(scenes.activeSceneName(), "Workshop");
+    EXPECT_EQ(scenes.activeSceneIndex(), -1);
+    EXPECT_NE(engine.find("Garden/Tree"), nullptr);
+    scenes.loadScene("Kitchen");
+    engine.step(kStep);
+    EXPECT_EQ(scenes.activeSceneIndex(), 0);
+}
+
 TEST_F(SceneManagerTest, LoadedObjectsStartOnTheNextFrame) {
     struct Starter : Component {
         int starts = 0, updates = 0;
@@ -183,6 +201,8 @@ TEST(GameManifest, MistakesFailTheManifestAndKeepThePreviousOne) {
         {R"({"scenes": [{"name": "A"}]})", "m.json: scenes[0].file: a scene needs a file"},
         {R"({"scenes": [{"name": "A", "file": "a"}, {"name": "A", "file": "b"}]})",
          "m.json: scenes[1].name: duplicate scene \"A\""},
+        {R"({"scenes": [{"name": "A", "file": "a"}], "developmentScenes": [{"name": "A", "file": "b"}]})",
+         "m.json: developmentScenes[0].name: duplicate scene \"A\""},
         {R"({"settings": {"port": 80}})",
          "m.json: settings.port: expected a string, got an integer"},
         {R"({"scene": []})", "m.json: scene: unknown field"},

@@ -175,4 +175,33 @@ TEST(InputScript, AFileThatCannotBeReadSaysWhy) {
     fs::remove_all(dir);
 }
 
+// `play` puts another script's steps in its place, relative to the playing script's folder; the
+// played steps name their file, and a script that plays itself through another is refused.
+TEST(InputScript, PlayedScriptsTakeTheirPlaceAndACycleIsAnError) {
+    namespace fs = std::filesystem;
+    const fs::path dir = fs::temp_directory_path() / ("script-play-" + std::to_string(::getpid()));
+    fs::create_directories(dir / "rooms");
+    std::ofstream(dir / "main.txt") << "frames 1\nplay rooms/room.txt\nframes 3\n";
+    std::ofstream(dir / "rooms" / "room.txt") << "# a room\ntap 1 2\nplay toys.txt\n";
+    std::ofstream(dir / "rooms" / "toys.txt") << "frames 2\n";
+    std::string error;
+    auto steps = front::loadInputScript((dir / "main.txt").string(), error);
+    ASSERT_TRUE(steps) << error;
+    std::vector<std::string> lines;
+    for (const auto& s : *steps) lines.push_back(front::scriptLine(s));
+    EXPECT_EQ(lines, (std::vector<std::string>{"frames 1", "tap 1 2", "frames 2", "frames 3"}));
+    EXPECT_EQ((*steps)[1].file, (dir / "rooms" / "room.txt").string());
+    EXPECT_EQ((*steps)[1].line, 2);
+    EXPECT_TRUE((*steps)[3].file.empty());
+
+    std::ofstream(dir / "rooms" / "toys.txt") << "play room.txt\n";
+    EXPECT_FALSE(front::loadInputScript((dir / "main.txt").string(), error));
+    EXPECT_NE(error.find("plays itself"), std::string::npos) << error;
+    std::ofstream(dir / "rooms" / "toys.txt") << "jump 3\n";
+    EXPECT_FALSE(front::loadInputScript((dir / "main.txt").string(), error));
+    EXPECT_NE(error.find("toys.txt:1: unknown step \"jump\""), std::string::npos) << error;
+    EXPECT_NE(error.find("main.txt:2: play: "), std::string::npos) << error;
+    fs::remove_all(dir);
+}
+
 }  // namespace

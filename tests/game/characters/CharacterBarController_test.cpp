@@ -106,19 +106,28 @@ TEST_F(CharacterBarTest, ACharacterDroppedOnTheBarStandsOnTheNearestFreePointAnd
     EXPECT_EQ(logged("Resetting the Character Position."), 0u);
 }
 
-TEST_F(CharacterBarTest, AFullBarLeavesTheDropToTheCharactersOwnDrop) {
+// A bar whose one point is taken, and a bar with no points at all.
+TEST_F(CharacterBarTest, ABarWithNoFreePointLeavesTheDropToTheCharactersOwnDrop) {
     floor(-4, 40, 1);
-    auto& bar = makeBar(1);
-    inBar(bar, 0, "First");
-    auto& kid = character("Kid", {5, -4, 0});
-    frame();
-    open(bar);
-    drop(kid, bar.arrayOfStandingPoints[0]->position());
-    settle();
-    EXPECT_EQ(bar.arrayOfStandingPoints[0]->childCount(), 1) << "never two on one point";
-    EXPECT_FALSE(kid.isInCharacterBar);
-    EXPECT_NEAR(at(kid).y, -4, 1e-4) << "back where the drag began, on the floor";
-    EXPECT_FALSE(ItemMover::stop);
+    for (int points : {1, 0}) {
+        SCOPED_TRACE(points);
+        auto& bar = makeBar(points);
+        if (points) inBar(bar, 0, "First");
+        auto& kid = character("Kid", {5, -4, 0});
+        frame();
+        open(bar);
+        drop(kid, points ? bar.arrayOfStandingPoints[0]->position() : bar.transform().position());
+        settle();
+        if (points) {
+            EXPECT_EQ(bar.arrayOfStandingPoints[0]->childCount(), 1) << "never two on one point";
+        }
+        EXPECT_FALSE(kid.isInCharacterBar);
+        EXPECT_NEAR(at(kid).y, -4, 1e-4) << "back where the drag began, on the floor";
+        EXPECT_FALSE(ItemMover::stop);
+        engine.destroy(bar.gameObject());
+        engine.destroy(kid.gameObject());
+        frame();
+    }
 }
 
 // A character moved along the bar: the others between the point it is over and the first

@@ -11,7 +11,10 @@ using game::ItemMover;
 using gametest::kFallFrames;
 using gametest::kPlaceFrames;
 
-class CharacterTest : public gametest::CharacterFixture {};
+class CharacterTest : public gametest::CharacterFixture {
+  protected:
+    CharacterTest() { sounds.PlacementSound = clip("landed"); }
+};
 
 TEST_F(CharacterTest, ASeatBeatsTheGroundAndHoldsTheLockUntilTheCharacterSits) {
     floor(-3);  // its band reaches up to the seat's height
@@ -48,6 +51,7 @@ TEST_F(CharacterTest, OnTheGroundItStaysWhereItIsWithItsHandsOn) {
     frame();
     drop(kid, {4, -3.5f, 0});
     EXPECT_EQ(logged("OnGround"), 1u);
+    EXPECT_EQ(engine.audio().playedCount("landed"), 1u) << "the scene's placement sound";
     EXPECT_EQ(kid.transform().parent(), &room.transform()) << "the ground's parent";
     EXPECT_NEAR(at(kid).y, -3.5f, 1e-4);
     EXPECT_TRUE(handCollidersOn(kid));
@@ -72,7 +76,9 @@ TEST_F(CharacterTest, LetGoInTheAirItFallsToTheGroundAndOnlyThenFreesTheLock) {
     frame();
     drop(kid, {2, 1, 0});
     EXPECT_TRUE(ItemMover::stop);
+    EXPECT_EQ(engine.audio().playedCount("landed"), 0u);
     frames(kFallFrames + 2);
+    EXPECT_EQ(engine.audio().playedCount("landed"), 1u) << "heard when it gets there";
     EXPECT_NEAR(at(kid).y, -4, 1e-4);
     EXPECT_EQ(kid.transform().parent(), &ground.transform());
     EXPECT_TRUE(handCollidersOn(kid));

@@ -41,8 +41,8 @@ void PrintTo(const RoomRun& r, std::ostream* os) {
 
 class CharacterRoomsTest : public ::testing::TestWithParam<RoomRun> {
   protected:
-    CharacterRoomsTest() { gametest::resetFlowState(); }
-    ~CharacterRoomsTest() override { gametest::resetFlowState(); }
+    CharacterRoomsTest() { gametest::resetProcessWideState(); }
+    ~CharacterRoomsTest() override { gametest::resetProcessWideState(); }
 
     static const nlohmann::json* find(const nlohmann::json& dump, const std::string& path) {
         for (const auto& o : dump["objects"])

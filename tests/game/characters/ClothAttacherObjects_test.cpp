@@ -81,6 +81,7 @@ TEST_P(GarmentSwapTest, DroppedOnACharacterTheOutfitsSwapAndSwapBack) {
 INSTANTIATE_TEST_SUITE_P(Kinds, GarmentSwapTest, ::testing::Values("Dress", "Shoes"));
 
 TEST_F(GarmentTest, WhileDraggedItShowsItsUnfoldedPictureWithAFittedCollider) {
+    sounds.PlacementSound = clip("landed");
     floor(-4);
     auto& g = garment("Dress", {5, -4, 0}, 2);
     frame();
@@ -93,6 +94,7 @@ TEST_F(GarmentTest, WhileDraggedItShowsItsUnfoldedPictureWithAFittedCollider) {
     frames(gametest::kReleaseFrames);
     EXPECT_EQ(logged("Ground Detected"), 1u);
     EXPECT_EQ(shown(g), g.arrayOfFoldedTextures[2]) << "on the floor it lies folded";
+    EXPECT_EQ(engine.audio().playedCount("landed"), 1u) << "the scene's placement sound";
 }
 
 // Characters a garment passes over: the floor under them takes it instead.

@@ -260,7 +260,7 @@ INSTANTIATE_TEST_SUITE_P(
                {.path = "containers/Radio", .sprite = "containers/radio"},
                {.path = "containers/LavaLamp", .sprite = "containers/lava-blue"},
                {.path = "containers/Drum", .x = -4.7f, .y = -4, .rotationY = 0},
-               {.path = "containers/Crane/HookTarget", .x = -3, .y = -2.6f}},
+               {.path = "containers/Crane/HookTarget", .x = -5.8f, .y = -2.6f}},
               {},
               {"containers/tune", "containers/sparkle", "containers/radio",
                "containers/confetti"}}},

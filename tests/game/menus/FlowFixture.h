@@ -1,7 +1,7 @@
 // The scene-flow tests' engine: the small scenes of tests/fixtures/flow (build order MainMenu,
 // Room, Loading, LoadingMenu, LaunchScene, KItchenScene, Door, Settings), the curtain's two clips,
-// a fixed 1/60 s step and the recording platform services. Process-wide scene-change state is
-// reset around each test.
+// a fixed 1/60 s step and the recording platform services. Process-wide state is reset around
+// each test.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -23,30 +23,18 @@
 
 namespace gametest {
 
-inline void resetFlowState() {
-    resetProcessWideState();
-    game::GameManager::Instance().SelectedLevel = 0;
-    game::Loading::SceneToLoad = 0;
-    game::Loading::LoadingAd = game::Loading::AdsDisplayed = false;
-    game::Loading::CounterforDisplayAds = 0;
-    game::LoadingMenuScene::AdsCounter = 0;
-    game::LoadingMenuScene::sceneName.clear();
-    game::SplashController::instance.reset();
-    game::BgSoundController::instance.reset();
-}
-
 class FlowFixture : public ::testing::Test {
   protected:
     eng::Engine engine{eng::EngineConfig::quiet()};
 
     FlowFixture() {
-        resetFlowState();
+        resetProcessWideState();
         game::registerGameTypes();
         engine.setScreen({1920, 1080});
         addCurtainClips();
         EXPECT_TRUE(engine.scenes().openManifest(PLAY_FIXTURES "/flow/manifest.json"));
     }
-    ~FlowFixture() override { resetFlowState(); }
+    ~FlowFixture() override { resetProcessWideState(); }
 
     eng::RecordingServices& platform() {
         return static_cast<eng::RecordingServices&>(engine.platform());

@@ -29,8 +29,8 @@ const nlohmann::json& fieldsOf(const nlohmann::json& object, const char* type) {
 
 class FlowScripts : public ::testing::Test {
   protected:
-    FlowScripts() { gametest::resetFlowState(); }
-    ~FlowScripts() override { gametest::resetFlowState(); }
+    FlowScripts() { gametest::resetProcessWideState(); }
+    ~FlowScripts() override { gametest::resetProcessWideState(); }
 };
 
 TEST_F(FlowScripts, TheSettingsTogglesLeaveKnobsPicturesAndVolumesAsPressed) {
@@ -68,10 +68,10 @@ TEST_F(FlowScripts, TheSettingsTogglesLeaveKnobsPicturesAndVolumesAsPressed) {
 TEST_F(FlowScripts, EveryBuiltSceneOpensAndRunsWithNothingMissing) {
     const eng::GameManifest manifest =
         eng::GameManifest::load(std::string(PLAY_ASSETS) + "/manifest.json");
-    ASSERT_EQ(manifest.scenes.size(), 13u);
+    ASSERT_EQ(manifest.scenes.size(), 12u);
     for (const eng::SceneEntry& e : manifest.scenes) {
         SCOPED_TRACE(e.name);
-        gametest::resetFlowState();
+        gametest::resetProcessWideState();
         front::sim::SimulationOptions o;
         o.manifest = std::string(PLAY_ASSETS) + "/manifest.json";
         o.scene = e.name;

@@ -1,25 +1,26 @@
 // The journey through the whole scene flow, played from assets/scripts/flow-journey.txt into the
 // real manifest by touch alone: the scenes it passes through, frame by frame, take every route
-// of the table of scene changes the game holds so far, reach all the scenes and leave no
-// missing reference behind.
+// of the table of scene changes the game holds so far, reach all the scenes, play with ten
+// things and more in each play room and leave no missing reference behind.
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <map>
 #include <set>
 #include <string>
 #include <vector>
 
 #include "FlowFixture.h"
-#include "engine/data/AssetFiles.h"
 #include "frontends/common/InputScript.h"
 #include "frontends/sim/ScriptRunner.h"
+#include "game/placement/ItemMover.h"
 
 namespace {
 
 class Journey : public ::testing::Test {
   protected:
-    Journey() { gametest::resetFlowState(); }
-    ~Journey() override { gametest::resetFlowState(); }
+    Journey() { gametest::resetProcessWideState(); }
+    ~Journey() override { gametest::resetProcessWideState(); }
 };
 
 TEST_F(Journey, EveryRouteByTouchReachesEveryScene) {
@@ -34,21 +35,23 @@ TEST_F(Journey, EveryRouteByTouchReachesEveryScene) {
     engine.scenes().loadScene("MainMenu");
     engine.scenes().endOfFrame();
 
-    auto text = eng::readAssetFile(PLAY_ASSETS "/scripts/flow-journey.txt");
-    ASSERT_TRUE(text);
-    front::ParsedScript script = front::parseInputScript(*text);
-    ASSERT_FALSE(script.error) << script.error->describe("flow-journey.txt");
+    std::string error;
+    const auto steps = front::loadInputScript(PLAY_ASSETS "/scripts/flow-journey.txt", error);
+    ASSERT_TRUE(steps) << error;
 
     // Waits run a frame at a time so that no scene passed through is missed.
     constexpr double kStep = 1.0 / 60;
     front::sim::ScriptRunner runner(engine, kStep);
     std::vector<std::string> visited{engine.scenes().activeSceneName()};
+    std::map<std::string, std::set<std::string>> held;  // what a finger held, by scene
     auto note = [&] {
-        if (engine.scenes().activeSceneName() != visited.back())
-            visited.push_back(engine.scenes().activeSceneName());
+        const std::string& scene = engine.scenes().activeSceneName();
+        if (scene != visited.back()) visited.push_back(scene);
+        if (const eng::GameObject* thing = game::ItemMover::selectedItem.get())
+            held[scene].insert(thing->path());
     };
     using K = front::ScriptStep::Kind;
-    for (const front::ScriptStep& s : script.steps) {
+    for (const front::ScriptStep& s : *steps) {
         const long frames = s.kind == K::Wait     ? static_cast<long>(s.a / kStep + 0.5)
                             : s.kind == K::Frames ? static_cast<long>(s.a)
                                                   : 0;
@@ -89,6 +92,10 @@ TEST_F(Journey, EveryRouteByTouchReachesEveryScene) {
             EXPECT_TRUE(scenes.count(e.name)) << e.name;
         }
     }
+
+    // In each play room the child picked up at least ten different things.
+    for (const char* room : {"OutDoorScene", "LaunchScene", "KItchenScene", "MakeUpRoomScene"})
+        EXPECT_GE(held[room].size(), 10u) << room;
 
     for (const std::string& line : engine.log().lines()) {
         EXPECT_NE(line.rfind("Missing reference", 0), 0u) << line;

@@ -11,9 +11,6 @@ namespace {
 
 class OlderMenuTest : public gametest::MenuSceneFixture {
   protected:
-    OlderMenuTest() { game::MainMenu::advertsInitialised = false; }
-    ~OlderMenuTest() override { game::MainMenu::advertsInitialised = false; }
-
     void open(int privacy) {
         ASSERT_TRUE(engine.scenes().openManifest(std::string(PLAY_ASSETS) + "/manifest.json"));
         eng::GameManifest m = engine.scenes().manifest();

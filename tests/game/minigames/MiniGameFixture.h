@@ -37,10 +37,8 @@ class MiniGameFixture : public GameFixture {
 
     ~MiniGameFixture() override { resetMiniGames(); }
     static void resetMiniGames() {
-        game::DotGame::PopUpStop = false;
         game::DotGame::instance.reset();
         game::MiniGAme3::instance.reset();
-        game::MiniGameDrag3::count = 0;
     }
 
     eng::RecordingServices& device() {

@@ -47,10 +47,7 @@ class MiniGameScriptTest : public ::testing::TestWithParam<MiniGameRun> {
   protected:
     MiniGameScriptTest() { reset(); }
     ~MiniGameScriptTest() override { reset(); }
-    static void reset() {
-        gametest::resetProcessWideState();
-        game::MiniGameDrag3::count = 0;
-    }
+    static void reset() { gametest::resetProcessWideState(); }
 };
 
 const nlohmann::json* objectAt(const nlohmann::json& dump, const std::string& path) {

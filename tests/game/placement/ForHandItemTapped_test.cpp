@@ -52,6 +52,23 @@ TEST_F(ForHandItemTappedTest, TapOnTheAreaHandsTheOtherObjectToTheFinger) {
     EXPECT_FALSE(ItemMover::selectedItem);
 }
 
+// The last pick-up was taken off-centre (an offset of its own); the object handed over after it
+// is still carried exactly under the finger, in the world plane.
+TEST_F(ForHandItemTappedTest, TheHandedOverObjectIsCarriedUnderTheFingerWhateverCameBefore) {
+    auto& ball = item("Ball", {2, 0, 0}, 3);
+    frame();
+    downAt({2.3f, 0.2f, 0});
+    ASSERT_EQ(ItemMover::selectedItem.get(), &ball.gameObject());
+    up();
+    frames(60);
+    downAt({-3, 0, 0});
+    moveTo({-1, 1, 0});
+    EXPECT_NEAR(spoon.transform().position().x, -1, 1e-4);
+    EXPECT_NEAR(spoon.transform().position().y, 1, 1e-4);
+    EXPECT_NEAR(spoon.transform().position().z, 0, 1e-4);
+    up();
+}
+
 TEST_F(ForHandItemTappedTest, TapIsIgnoredWhileAPopupOrMiniGameOwnsTheInput) {
     for (bool* flag :
          {&game::GameManager::Instance().ForUI, &game::GameManager::Instance().ForMiniGame}) {

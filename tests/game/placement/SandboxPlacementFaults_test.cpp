@@ -79,6 +79,29 @@ INSTANTIATE_TEST_SUITE_P(
                    EXPECT_EQ(orange["parent"], "FruitBox");
                    expectAt(orange, -16, -3.2f);
                }},
+        // Each lunchbox's tap hands its pear over, whichever side of the game object it is
+        // listed on; the pear goes with the finger and lands below where it was let go.
+        Replay{"placement-hand-over-order.txt",
+               [](const json& d, const auto&) {
+                   for (const char* box : {"LunchHookA/LunchboxA", "LunchHookB/LunchboxB"})
+                       EXPECT_EQ(object(d, box)["parent"], std::string(box).substr(0, 10));
+                   const json& a = object(d, "SnackA");
+                   const json& b = object(d, "SnackB");
+                   EXPECT_TRUE(a["parent"].is_null());
+                   EXPECT_TRUE(b["parent"].is_null());
+                   expectAt(a, -4.4f, -4);
+                   expectAt(b, -1.8f, -4);
+                   EXPECT_EQ(a["position"][2], 0.0);
+                   EXPECT_TRUE(d["processWide"]["ItemMover.selectedItem"].is_null());
+               }},
+        // The cup's move ends on its plate without freeing the lock of the pear still held.
+        Replay{"placement-move-lock.txt",
+               [](const json& d, const auto&) {
+                   EXPECT_EQ(object(d, "Table/Top/Plate1/Cup")["parent"], "Table/Top/Plate1");
+                   EXPECT_EQ(d["processWide"]["ItemMover.selectedItem"], "SnackA");
+                   EXPECT_EQ(d["processWide"]["ItemMover.stop"], true);
+                   expectAt(object(d, "SnackA"), -4, 0);
+               }},
         // The wall tap's late release leaves the teddy in the finger.
         Replay{"placement-stale-release.txt",
                [](const json& d, const auto&) {

@@ -14,11 +14,7 @@ class PromoOnTheDesktop : public ::testing::Test {
   protected:
     PromoOnTheDesktop() { reset(); }
     ~PromoOnTheDesktop() override { reset(); }
-    static void reset() {
-        gametest::resetProcessWideState();
-        game::ServerIconAD::forgetFetchedFeeds();
-        game::ServerIconAD::serverAdInstance.reset();
-    }
+    static void reset() { gametest::resetProcessWideState(); }
 };
 
 TEST_F(PromoOnTheDesktop, TitleScreenShowsTheServersIconsAndKeepsThemForTheNextVisit) {

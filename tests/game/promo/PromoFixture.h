@@ -23,13 +23,6 @@ constexpr const char* kFeedUrl = "https://promo.example/feed";
 
 class PromoFixture : public GameFixture {
   protected:
-    PromoFixture() { forget(); }
-    ~PromoFixture() override { forget(); }
-    static void forget() {
-        game::ServerIconAD::forgetFetchedFeeds();
-        game::ServerIconAD::serverAdInstance.reset();
-    }
-
     eng::RecordingServices& device() {
         return static_cast<eng::RecordingServices&>(engine.platform());
     }

@@ -21,19 +21,12 @@ using nlohmann::json;
 
 class FeedOverHttpTest : public ::testing::Test {
   protected:
-    FeedOverHttpTest() {
-        game::ServerIconAD::forgetFetchedFeeds();
-        game::ServerIconAD::serverAdInstance.reset();
-    }
-    ~FeedOverHttpTest() override {
-        game::ServerIconAD::forgetFetchedFeeds();
-        game::ServerIconAD::serverAdInstance.reset();
-    }
+    FeedOverHttpTest() { game::resetProcessWideState(); }
+    ~FeedOverHttpTest() override { game::resetProcessWideState(); }
 
     // A new engine (the old one goes first: one engine lives at a time).
     void fresh(front::DesktopServicesConfig config = gametest::HttpEngine::stillLauncher()) {
-        game::ServerIconAD::forgetFetchedFeeds();
-        game::ServerIconAD::serverAdInstance.reset();
+        game::resetProcessWideState();
         http.reset();
         http = std::make_unique<gametest::HttpEngine>(std::move(config));
     }

@@ -1,0 +1,252 @@
+// The kitchen as a child plays it: assets/scripts/rooms-kitchen.txt played through the
+// simulator into the real room. Where things end, what sounded for each tap and drop, the sizes
+// of lifted and landed things, the table's squash, and, from the room's opening state, that
+// every thing answers a pick-up and lists every surface it may rest on.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <map>
+#include <set>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "GameFixture.h"
+#include "engine/data/AssetFiles.h"
+#include "frontends/sim/Simulation.h"
+
+namespace {
+
+using nlohmann::json;
+
+constexpr const char* kScript = "rooms-kitchen.txt";
+
+const json* objectAt(const json& dump, const std::string& path) {
+    for (const auto& o : dump["objects"])
+        if (o["path"] == path) return &o;
+    return nullptr;
+}
+const json* component(const json& o, const char* type) {
+    for (const auto& c : o["components"])
+        if (c["type"] == type) return &c;
+    return nullptr;
+}
+std::map<std::string, int> oneShotCounts(const json& dump) {
+    std::map<std::string, int> n;
+    for (const auto& shot : dump["audio"]["oneShots"]) ++n[shot["clip"].get<std::string>()];
+    return n;
+}
+
+// The script is played once; every test reads its dumps.
+class KitchenScript : public ::testing::Test {
+  protected:
+    static void SetUpTestSuite() {
+        gametest::resetProcessWideState();
+        auto text = eng::readAssetFile(std::string(PLAY_ASSETS) + "/scripts/" + kScript);
+        ASSERT_TRUE(text);
+        header_ = text->substr(0, text->find('\n'));
+        front::sim::SimulationOptions o;
+        o.manifest = std::string(PLAY_ASSETS) + "/manifest.json";
+        o.scene = "KItchenScene";
+        o.inputScript = std::string(PLAY_ASSETS) + "/scripts/" + kScript;
+        result_ = new front::sim::SimulationResult(front::sim::runSimulation(o));
+        gametest::resetProcessWideState();
+    }
+    static void TearDownTestSuite() {
+        delete result_;
+        result_ = nullptr;
+    }
+
+    const json& dump(const std::string& file = "") {
+        if (file.empty()) return result_->dump;
+        for (const auto& d : result_->dumps)
+            if (d.file == file) return d.dump;
+        ADD_FAILURE() << "the script made no dump " << file;
+        static const json none = json::object();
+        return none;
+    }
+    const json& object(const json& d, const std::string& path) {
+        const json* o = objectAt(d, path);
+        if (!o) ADD_FAILURE() << "no object " << path;
+        static const json none = json::object();
+        return o ? *o : none;
+    }
+    // The first sprite renderer's sprite of the object at `path`.
+    std::string sprite(const json& d, const std::string& path) {
+        const json& o = object(d, path);
+        return o.contains("renderers") ? o["renderers"][0]["sprite"].get<std::string>() : "";
+    }
+
+    static inline std::string header_;
+    static inline front::sim::SimulationResult* result_ = nullptr;
+};
+
+TEST_F(KitchenScript, RunsCleanlyInTheRoomItsHeaderNamesAndEndsWhereItBegan) {
+    // The journey splices the script in after the room's door; its first line names the room.
+    EXPECT_EQ(header_, "# scene KItchenScene");
+    ASSERT_EQ(result_->exitCode, 0) << result_->error;
+    for (const std::string& line : result_->log) {
+        EXPECT_EQ(line.find("Missing reference"), std::string::npos) << line;
+        EXPECT_EQ(line.find("Error in"), std::string::npos) << line;
+    }
+    const json& cam = object(dump(), "Main Camera");
+    EXPECT_NEAR(cam["position"][0].get<double>(), 0, 1e-3);
+    EXPECT_NEAR(cam["position"][1].get<double>(), 0, 1e-3);
+    EXPECT_TRUE(dump()["processWide"]["ItemMover.selectedItem"].is_null());
+    EXPECT_FALSE(dump()["processWide"]["ItemMover.stop"].get<bool>());
+}
+
+// Every thing the script carried ends where it was put, and the places it left are free again.
+TEST_F(KitchenScript, ThingsEndWhereTheyWerePut) {
+    const std::string zoe = "Zoe";
+    const struct {
+        const char* what;
+        std::string path;
+        std::string parent;
+    } placed[] = {
+        {"juice in Zoe's hand", zoe + "/PlacingObjectForLeftHand/Point/Glass1",
+         zoe + "/PlacingObjectForLeftHand/Point"},
+        {"cupcake in Zoe's hand", zoe + "/PlacingObjectForRightHand/Point/Cupcake",
+         zoe + "/PlacingObjectForRightHand/Point"},
+        {"dish in the oven", "activities/Oven/Inside/Spot/Dish", "activities/Oven/Inside/Spot"},
+        {"milk on the table", "toys/DiningTable/Top/Spot1/Milk", "toys/DiningTable/Top/Spot1"},
+        {"plate on the table", "toys/DiningTable/Top/Spot2/Plate", "toys/DiningTable/Top/Spot2"},
+        {"strawberry on the worktop", "containers/Counter/Strawberry", "containers/Counter"},
+        {"Zoe on the floor", zoe, ""},
+        {"loaf on the floor", "Bread", ""},
+    };
+    for (const auto& p : placed) {
+        SCOPED_TRACE(p.what);
+        const json& o = object(dump(), p.path);
+        if (p.parent.empty())
+            EXPECT_TRUE(o["parent"].is_null());
+        else
+            EXPECT_EQ(o["parent"], p.parent);
+    }
+    // Standing where they were let go: the worktop's line and the floor's.
+    EXPECT_NEAR(object(dump(), "containers/Counter/Strawberry")["position"][1].get<double>(), -2.28,
+                1e-3);
+    EXPECT_NEAR(object(dump(), "Bread")["position"][1].get<double>(), -4, 1e-3);
+    for (const char* freed : {"containers/Fridge/UpperShelves/Bottom/BottomSpot/Milk",
+                              "containers/WallCupboard/Shelf/Spot0/Plate",
+                              "toys/DiningTable/Top/Spot3/Basket/Inside/Spot0/Strawberry",
+                              "toys/ShelfLow/Spot0/Cupcake", "containers/Counter/Bread"})
+        EXPECT_FALSE(objectAt(dump(), freed)) << freed << " is still there";
+
+    // What the machines did: melon juice in the glass, the dish baked.
+    const json& glass = object(dump(), zoe + "/PlacingObjectForLeftHand/Point/Glass1");
+    EXPECT_TRUE((*component(glass, "FillingGlass"))["fields"]["isFilled"].get<bool>());
+    EXPECT_EQ(sprite(dump(), zoe + "/PlacingObjectForLeftHand/Point/Glass1/Juice"),
+              "activities/juice-melon");
+    EXPECT_EQ(sprite(dump("baked.json"), "activities/Oven/Inside/Spot/Dish"),
+              "activities/dish-baked");
+}
+
+// Each tap and each drop answered: the furniture's knock and splash, a placing area's sound for
+// every placement, and the room's landing bump once for each of the two things let go on the
+// worktop and over the floor, the falling one only when it arrives.
+TEST_F(KitchenScript, EveryTapAndDropIsHeard) {
+    const std::map<std::string, int> n = oneShotCounts(dump());
+    const std::map<std::string, int> want = {
+        {"kitchen/knock", 3},         // the dining table, a chair, the toaster's table
+        {"sfx/splash", 1},            // the sink
+        {"kitchen/thud", 3},          // strawberry on the worktop, loaf and Zoe on the floor
+        {"characters/give", 2},       // juice and cupcake handed to Zoe
+        {"activities/juicer", 1},     // the machine
+        {"containers/fridge", 1},     // its upper door
+        {"characters/bar-in", 1},     // the bar opened
+        {"characters/bar-out", 1},    // and closed
+        {"sfx/place", 5},             // melon, dish, milk, plate, the jug back on its slot
+        {"containers/door-open", 3},  // the oven's and the cupboard's doors, the lid
+    };
+    for (const auto& [clip, count] : want) {
+        SCOPED_TRACE(clip);
+        auto it = n.find(clip);
+        EXPECT_EQ(it == n.end() ? 0 : it->second, count);
+    }
+    // The loaf's bump comes when it reaches the floor, half a second after it was let go.
+    const int letGo = dump("falling.json")["frame"].get<int>();
+    int bump = -1;
+    for (const auto& shot : dump()["audio"]["oneShots"])
+        if (shot["clip"] == "kitchen/thud") bump = shot["frame"].get<int>();
+    EXPECT_GE(bump, letGo + 30);
+}
+
+// Lifted things shrink no further than 0.7; every thing at rest has its own size again, the
+// loaf that fell from high up among them; the tapped table and chair squash and settle back.
+TEST_F(KitchenScript, LiftedThingsShrinkToNoLessThanSevenTenthsAndRestAtTheirOwnSize) {
+    EXPECT_NEAR(object(dump("lifted.json"), "Cupcake")["scale"][0].get<double>(), 0.7, 1e-3);
+    EXPECT_NEAR(object(dump("falling.json"), "Bread")["scale"][0].get<double>(), 0.7, 1e-3);
+    for (const auto& d : result_->dumps) {
+        const json& held = d.dump["processWide"]["ItemMover.selectedItem"];
+        if (held.is_null()) continue;
+        EXPECT_GE(object(d.dump, held.get<std::string>())["scale"][0].get<double>(), 0.7 - 1e-4)
+            << d.file;
+    }
+    int checked = 0;
+    for (const auto& o : dump()["objects"]) {
+        const json* thing = component(o, "Interactable");
+        if (!thing) continue;
+        ++checked;
+        const json& rest = (*thing)["fields"]["originalScale"];
+        for (int axis : {0, 1})
+            EXPECT_NEAR(o["scale"][axis].get<double>(), rest[axis].get<double>(), 1e-3)
+                << o["path"];
+    }
+    EXPECT_GE(checked, 40);  // every thing of the room, not an empty loop
+
+    for (const auto& [file, furniture] : {std::pair{"knock.json", "toys/DiningTable"},
+                                          std::pair{"chair.json", "characters/KitchenChair1"}}) {
+        SCOPED_TRACE(furniture);
+        const json& squashed = object(dump(file), furniture);
+        EXPECT_GT(std::abs(squashed["scale"][0].get<double>() - 1) +
+                      std::abs(squashed["scale"][1].get<double>() - 1),
+                  1e-3);
+        EXPECT_NEAR(object(dump(), furniture)["scale"][0].get<double>(), 1, 1e-4);
+        EXPECT_NEAR(object(dump(), furniture)["scale"][1].get<double>(), 1, 1e-4);
+    }
+}
+
+// From the opening state: every thing a child can pick up answers with a sound (a child with
+// one of its voices), and every loose thing lists every table and shelf of the room, so none
+// falls through one.
+TEST_F(KitchenScript, EveryThingAnswersAPickUpAndListsEverySurface) {
+    const json& start = dump("start.json");
+    const std::vector<std::string> surfaces = {
+        "toys/DiningTable/Top",
+        "toys/ShelfLow",
+        "toys/ShelfHigh",
+        "containers/WallCupboard/Shelf",
+        "containers/Counter/CabinetShelf",
+        "containers/Counter/Drawer/Inside",
+        "containers/Fridge/UpperShelves/Top",
+        "containers/Fridge/UpperShelves/Bottom",
+        "containers/Fridge/LowerShelves/Left",
+        "containers/Fridge/LowerShelves/Right",
+        "activities/PaperShelf",
+        "activities/Mantel",
+        "activities/BottleShelf1",
+        "activities/BottleShelf2",
+    };
+    for (const std::string& s : surfaces) {
+        const json& area = object(start, s);
+        EXPECT_TRUE(component(area, "PlacingObjectData")) << s << " takes nothing";
+    }
+    for (const auto& o : start["objects"]) {
+        const std::string path = o["path"];
+        if (const json* kid = component(o, "CharacterManager")) {
+            EXPECT_GE((*kid)["fields"]["CharacterVoices"].size(), 3u) << path;
+            continue;
+        }
+        const json* thing = component(o, "Interactable");
+        if (!thing) continue;
+        const json& f = (*thing)["fields"];
+        EXPECT_FALSE(f["tappingSound"].is_null()) << path << " is picked up in silence";
+        std::set<std::string> listed;
+        for (const auto& a : f["arrayOfAreasToCollideWith"]) listed.insert(a["object"]);
+        for (const std::string& s : surfaces)
+            EXPECT_TRUE(listed.count(s)) << path << " falls through " << s;
+    }
+}
+
+}  // namespace
