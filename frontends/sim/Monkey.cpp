@@ -15,6 +15,18 @@ namespace {
 
 constexpr long kMemorySlackKb = 32 * 1024;
 
+// What the record of the input played takes on the heap (about 100 bytes a step): a long run's
+// resident size grows by it, and it is the monkey's, not the game's.
+long recordKb(const std::vector<ScriptStep>& steps) {
+    // The steps written, not the vector's capacity: pages never written are not resident.
+    size_t bytes = steps.size() * sizeof(ScriptStep);
+    const size_t inPlace = std::string().capacity();  // short strings live in the step itself
+    for (const ScriptStep& s : steps)
+        for (const std::string* t : {&s.text, &s.text2})
+            if (t->capacity() > inPlace) bytes += t->capacity() + 1;
+    return static_cast<long>(bytes / 1024);
+}
+
 // The steps a person makes on the screen: a device's rate prompt is the system's and takes
 // them while it shows, so they never reach the game behind it.
 bool touchesTheScreen(const ScriptStep& s) {
@@ -174,12 +186,14 @@ MonkeyReport runMonkey(const MonkeyOptions& o) {
         }
         report.frames = static_cast<long>(run.engine().time().frameCount);
         report.rssEndKb = residentKb();
+        report.recordKb = recordKb(report.steps);
         if (!report.broke && o.checkMemory && o.events >= 1000 &&
-            report.rssEndKb - report.rssAfterLoadKb > kMemorySlackKb)
+            report.rssEndKb - report.rssAfterLoadKb - report.recordKb > kMemorySlackKb)
             report.broke = MonkeyBreak{
                 run.engine().time().frameCount, run.engine().scenes().activeSceneName(), "memory",
                 "resident size grew from " + std::to_string(report.rssAfterLoadKb) + " kB to " +
-                    std::to_string(report.rssEndKb) + " kB"};
+                    std::to_string(report.rssEndKb) + " kB (" + std::to_string(report.recordKb) +
+                    " kB of it the record of the input)"};
     }
     if (report.broke && report.broke->kind != "memory")
         report.shrunk = shrink(o, report.steps, *report.broke);

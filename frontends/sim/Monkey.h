@@ -38,6 +38,7 @@ struct MonkeyReport {
     std::optional<MonkeyBreak> broke;
     std::string setupError;  // the manifest or scene did not open
     long rssAfterLoadKb = 0, rssEndKb = 0, rssPeakKb = 0;
+    long recordKb = 0;               // of the growth, the heap that `steps` takes (not the game's)
     std::vector<ScriptStep> steps;   // the input played (up to the break)
     std::vector<ScriptStep> shrunk;  // the break's shrunk input (when it broke)
 };
