@@ -198,6 +198,7 @@ void Engine::collectSubtree(GameObject& root, std::vector<GameObject*>& out) {
 // first all pending created handlers, then enabled and disabled handlers, in scene order.
 void Engine::refreshActivation(const std::vector<GameObject*>& roots) {
     if (batchDepth_ > 0) return;
+    Physics::Settling settling(physics_);  // colliders leave the tree one at a time below
     std::vector<GameObject*> objs;
     for (GameObject* root : roots) collectSubtree(*root, objs);
     std::vector<ObjectId> ids;
@@ -262,6 +263,7 @@ void Engine::setParent(GameObject& child, GameObject* parent) {
 
 void Engine::destroy(GameObject& root) {
     if (root.destroying_) return;
+    Physics::Settling settling(physics_);  // see refreshActivation
     std::vector<GameObject*> objs;
     collectSubtree(root, objs);
     std::vector<ComponentId> comps;
@@ -290,6 +292,7 @@ void Engine::destroy(GameObject& root) {
 
 void Engine::destroy(Component& c) {
     if (c.destroying_) return;
+    Physics::Settling settling(physics_);  // see refreshActivation
     c.destroying_ = true;
     if (c.handlers_ & Component::kContactHandlers) physics_.listenersChanged(c.gameObject());
     routines_.stopOwnedBy(c.id_);
@@ -384,6 +387,7 @@ void Engine::rebuildOrder() {
             if (GameObject* c = object(*it)) stack.push_back(c);
     }
     orderDirty_ = false;
+    ++orderRevision_;
 }
 
 int Engine::sceneOrder(const GameObject& o) {

@@ -102,6 +102,11 @@ class Engine {
 
     // Depth-first position of an object among all objects; stable until the tree changes.
     int sceneOrder(const GameObject& o);
+    // Changes whenever scene orders do: a value read with it stays right while it is the same.
+    uint32_t sceneOrderRevision() {
+        if (orderDirty_) rebuildOrder();
+        return orderRevision_;
+    }
     const std::vector<ComponentId>& componentsInSceneOrder();
 
     // --- Frame ---------------------------------------------------------------------------
@@ -225,6 +230,7 @@ class Engine {
     size_t liveObjects_ = 0;
 
     bool orderDirty_ = true;
+    uint32_t orderRevision_ = 0;  // rebuildOrder calls
     std::vector<ComponentId> orderedComponents_;
     std::vector<ComponentId> updateOrder_;  // those of orderedComponents_ that override onUpdate
     std::vector<ComponentId> passScratch_;

@@ -4,8 +4,8 @@
 #   scripts/web.sh --build    build only; the page is in build-web/site/
 #   PORT=8080 scripts/web.sh  serve on that port
 # Installs Debian's emscripten and chromium first when they are missing (sudo when not root).
-# Nothing is downloaded at build time: no emscripten ports; the assets are packaged from
-# assets/ with --preload-file.
+# Nothing is downloaded at build time: no emscripten ports; what the engine reads is packaged
+# from assets/ with --preload-file, pictures and sounds are copied beside the page.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -32,15 +32,24 @@ if [ ! -f "$BUILD_DIR/build.ninja" ]; then
 fi
 cmake --build "$BUILD_DIR" -j "${JOBS:-4}" --target game-web
 
-# The site: the page, its app manifest and service worker, and the game. The service worker's
-# cache is named after the build, so a new build replaces what an installed page keeps.
+# The site: the page, its app manifest and service worker, the game, and the pictures and
+# sounds as files of their own under assets/ (the package game.data holds the rest). The
+# service worker keeps every one of them; its cache is named after the build, so a new build
+# replaces what an installed page keeps.
 site="$BUILD_DIR/site"
-mkdir -p "$site"
+rm -rf "$site"
+mkdir -p "$site/assets"
 cp frontends/web/page/index.html frontends/web/page/manifest.webmanifest \
    frontends/web/page/icon.svg "$site/"
 cp "$BUILD_DIR"/bin/game.js "$BUILD_DIR"/bin/game.wasm "$BUILD_DIR"/bin/game.data "$site/"
-version=$(cat "$site"/game.js "$site"/game.wasm "$site"/game.data | sha256sum | cut -c1-12)
-sed "s/^const VERSION = .*/const VERSION = '$version';/" frontends/web/page/sw.js > "$site/sw.js"
+site_assets=$(cd "$site/assets" && pwd)
+(cd assets && find . -type f \( -name '*.png' -o -name '*.jpg' -o -name '*.wav' -o -name '*.ogg' \) \
+   -print0 | sort -z | xargs -0 cp --parents -t "$site_assets")
+assets_list=$(cd "$site" && find assets -type f | sort | sed 's|.*|"./&"|' | paste -sd, -)
+version=$( (cd "$site" && find . -type f ! -name sw.js -print0 | sort -z | xargs -0 cat) |
+  sha256sum | cut -c1-12)
+sed -e "s/^const VERSION = .*/const VERSION = '$version';/" \
+    -e "s|^const ASSETS = .*|const ASSETS = [$assets_list];|" frontends/web/page/sw.js > "$site/sw.js"
 echo "web: built $site (build $version)"
 
 [ "${1:-}" = "--build" ] && exit 0

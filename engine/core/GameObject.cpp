@@ -13,8 +13,14 @@ const std::string& GameObject::layerName() const {
     return engine_.layerName(layer_);
 }
 
+void GameObject::setLayer(int layer) {
+    if (layer_ == layer) return;
+    layer_ = layer;
+    engine_.physics().layerChanged(*this);
+}
+
 void GameObject::setLayerName(std::string_view name) {
-    layer_ = engine_.layerIndex(name);
+    setLayer(engine_.layerIndex(name));
 }
 
 bool GameObject::activeInHierarchy() const {

@@ -34,7 +34,7 @@ class GameObject {
     bool compareTag(std::string_view t) const { return tag_ == t; }
     // Physics layer index (see Engine::layerIndex for names).
     int layer() const { return layer_; }
-    void setLayer(int layer) { layer_ = layer; }
+    void setLayer(int layer);
     const std::string& layerName() const;
     void setLayerName(std::string_view name);
 

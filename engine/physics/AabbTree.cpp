@@ -24,7 +24,7 @@ void AabbTree::freeNode(int node) {
 int AabbTree::createLeaf(const Aabb& tight, int payload) {
     int id = allocateNode();
     nodes_[id].box = tight.grown(kMargin);
-    nodes_[id].payload = payload;
+    nodes_[id].child2 = payload;
     insertLeaf(id);
     ++leafCount_;
     return id;
@@ -233,7 +233,7 @@ int AabbTree::build(std::vector<Node>& old, std::vector<int>& leaves, size_t beg
 int AabbTree::validateNode(int node, bool& ok) const {
     const Node& n = nodes_[node];
     if (n.isLeaf()) {
-        if (n.child2 != kNull || n.height != 0) ok = false;
+        if (n.height != 0) ok = false;
         return 1;
     }
     const Node& c1 = nodes_[n.child1];

@@ -17,7 +17,8 @@
 // nothing.
 //
 // Node ids are stable while a leaf lives, except across a rebuild (see rebuildIfDue). The
-// tree knows nothing of colliders, only an integer payload per leaf.
+// tree knows nothing of colliders, only an integer payload per leaf. A node is 32 bytes, two
+// to a cache line: a leaf keeps its payload where an inner node keeps its second child.
 #pragma once
 
 #include <algorithm>
@@ -61,14 +62,16 @@ class AabbTree {
     bool moveLeaf(int node, const Aabb& tight);
 
     const Aabb& fatBox(int node) const { return nodes_[node].box; }
-    int payload(int node) const { return nodes_[node].payload; }
+    int payload(int node) const { return nodes_[node].child2; }
+    void setPayload(int node, int payload) { nodes_[node].child2 = payload; }
     int height() const { return root_ == kNull ? 0 : nodes_[root_].height; }
     int leafCount() const { return leafCount_; }
     // Checks parent links, heights and boxes (tests); returns false on the first fault.
     bool validate() const;
 
     // Rebuilds the tree if enough inserts have piled up (see above); then leaf ids change and
-    // onLeaf(payload, newLeafId) is called for every leaf. Returns whether it rebuilt.
+    // onLeaf(payload, newLeafId) is called for every leaf, in the order a query walks them
+    // (depth first, first child first). Returns whether it rebuilt.
     template <typename Fn>
     bool rebuildIfDue(Fn&& onLeaf);
     void rebuild();
@@ -82,14 +85,15 @@ class AabbTree {
     void raycast(Vec2 origin, Vec2 dir, float maxDistance, Fn&& fn) const;
 
   private:
-    struct Node {
+    struct alignas(32) Node {
         Aabb box;
         int parent = kNull;  // next free node while on the free list
-        int child1 = kNull, child2 = kNull;
-        int height = 0;  // leaf 0, free -1
-        int payload = -1;
+        int child1 = kNull;  // kNull for a leaf
+        int child2 = kNull;  // a leaf's payload
+        int height = 0;      // leaf 0, free -1
         bool isLeaf() const { return child1 == kNull; }
     };
+    static_assert(sizeof(Node) == 32);
 
     // A traversal stack that lives on the C++ stack unless the tree is unusually deep.
     class Stack {
@@ -137,23 +141,32 @@ template <typename Fn>
 bool AabbTree::rebuildIfDue(Fn&& onLeaf) {
     if (leafCount_ < 64 || insertsSinceRebuild_ < leafCount_) return false;
     rebuild();
+    // Pre-order layout: by node id is the order a query walks the leaves.
     for (int i = 0; i < static_cast<int>(nodes_.size()); ++i)
-        if (nodes_[i].height == 0) onLeaf(nodes_[i].payload, i);
+        if (nodes_[i].height == 0) onLeaf(nodes_[i].child2, i);
     return true;
 }
 
 template <typename Fn>
 void AabbTree::query(const Aabb& box, Fn&& fn) const {
-    if (root_ == kNull) return;
+    if (root_ == kNull || !nodes_[root_].box.overlaps(box)) return;
+    // Children are tested from their parent, both at once, so that their two loads overlap
+    // instead of waiting one for the other; only the nodes that overlap are stacked.
     Stack stack;
     stack.push(root_);
     while (!stack.empty()) {
         const Node& n = nodes_[stack.pop()];
-        if (!n.box.overlaps(box)) continue;
         if (n.isLeaf()) {
-            if (!fn(n.payload)) return;
-        } else {
-            stack.push(n.child2);
+            if (!fn(n.child2)) return;
+            continue;
+        }
+        const Node& c1 = nodes_[n.child1];
+        const bool in1 = c1.box.overlaps(box);
+        const bool in2 = nodes_[n.child2].box.overlaps(box);
+        if (in2) stack.push(n.child2);
+        if (in1 && c1.isLeaf()) {
+            if (!fn(c1.child2)) return;
+        } else if (in1) {
             stack.push(n.child1);
         }
     }
@@ -182,15 +195,22 @@ void AabbTree::raycast(Vec2 origin, Vec2 dir, float maxDistance, Fn&& fn) const 
         }
         return true;
     };
-    Stack stack;
+    if (!crosses(nodes_[root_].box)) return;
+    Stack stack;  // as in query()
     stack.push(root_);
     while (!stack.empty()) {
         const Node& n = nodes_[stack.pop()];
-        if (!crosses(n.box)) continue;
         if (n.isLeaf()) {
-            if (!fn(n.payload)) return;
-        } else {
-            stack.push(n.child2);
+            if (!fn(n.child2)) return;
+            continue;
+        }
+        const Node& c1 = nodes_[n.child1];
+        const bool in1 = crosses(c1.box);
+        const bool in2 = crosses(nodes_[n.child2].box);
+        if (in2) stack.push(n.child2);
+        if (in1 && c1.isLeaf()) {
+            if (!fn(c1.child2)) return;
+        } else if (in1) {
             stack.push(n.child1);
         }
     }

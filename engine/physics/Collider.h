@@ -50,7 +50,8 @@ class Collider : public Component {
     friend class Physics;
 
     Vec2 offset_;
-    int proxy_ = -1;  // slot in Physics while it takes part, else -1
+    int proxy_ = -1;  // its proxy in Physics while it takes part, else -1
+    int slot_ = -1;   // and its entry in Physics' leaf arrays
 };
 
 }  // namespace eng

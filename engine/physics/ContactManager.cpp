@@ -24,7 +24,8 @@ void ContactManager::findNewPairs() {
         const int p = moved[i];
         const Physics::Proxy& proxy = proxies[p];
         if (!proxy.alive || !proxy.moved) continue;
-        physics_.tree_.query(physics_.tree_.fatBox(proxy.leaf), [&](int q) {
+        physics_.tree_.query(physics_.tree_.fatBox(proxy.leaf), [&](int slot) {
+            const int q = physics_.leaves_[slot].proxy;
             const Physics::Proxy& other = proxies[q];
             if (q == p || other.object == proxy.object) return true;
             if (!proxy.listens && !other.listens) return true;  // nothing to raise
@@ -60,7 +61,7 @@ void ContactManager::collide() {
                 destroyContact(i);
                 continue;
             }
-            touching = overlap(a.shape, b.shape);
+            touching = overlap(physics_.shapes_[a.slot].shape, physics_.shapes_[b.slot].shape);
         }
         k.fresh = false;
         auto* ca = static_cast<Collider*>(engine_.component(k.colliderA));

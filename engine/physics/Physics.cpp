@@ -24,26 +24,46 @@ void Physics::attach(Collider& c) {
         p = static_cast<int>(proxies_.size());
         proxies_.emplace_back();
     }
+    int slot;
+    if (!freeSlots_.empty()) {
+        slot = freeSlots_.back();
+        freeSlots_.pop_back();
+    } else {
+        slot = static_cast<int>(leaves_.size());
+        leaves_.emplace_back();
+        shapes_.emplace_back();
+    }
     Proxy& proxy = proxies_[p];
     proxy.collider = c.id();
     proxy.object = c.gameObject().id();
-    proxy.shape = c.worldShape();  // reading the transform re-arms its change notice
-    proxy.box = proxy.shape.aabb();
-    proxy.leaf = tree_.createLeaf(proxy.box, p);
+    LeafShape& ls = shapes_[slot];
+    ls.shape = c.worldShape();  // reading the transform re-arms its change notice
+    ls.collider = &c;
+    ls.revision = 0;  // the order key is read on first use
+    Leaf& leaf = leaves_[slot];
+    leaf.box = ls.shape.aabb();
+    leaf.layerBit = layerBit(c.gameObject().layer());
+    leaf.proxy = p;
+    proxy.slot = slot;
+    proxy.leaf = tree_.createLeaf(leaf.box, slot);
     proxy.alive = true;
     proxy.dirty = proxy.changed = false;
     proxy.listens = objectListens(c.gameObject());
     c.proxy_ = p;
+    c.slot_ = slot;
     markMoved(p);
 }
 
 void Physics::detach(Collider& c) {
     const int p = c.proxy_;
     if (p < 0) return;
-    c.proxy_ = -1;
+    c.proxy_ = c.slot_ = -1;
     Proxy& proxy = proxies_[p];
     tree_.destroyLeaf(proxy.leaf);
-    proxy.leaf = -1;
+    leaves_[proxy.slot] = Leaf{};
+    shapes_[proxy.slot] = LeafShape{};
+    freeSlots_.push_back(proxy.slot);
+    proxy.leaf = proxy.slot = -1;
     proxy.alive = proxy.dirty = proxy.moved = proxy.changed = false;
     contacts_.breakContacts(p);
     ENG_ASSERT(proxies_[p].contacts.empty(), "a freed proxy still has contacts");
@@ -83,6 +103,13 @@ void Physics::listenersChanged(const GameObject& object) {
     }
 }
 
+void Physics::layerChanged(const GameObject& object) {
+    for (const auto& comp : object.components()) {
+        auto* c = dynamic_cast<Collider*>(comp.get());
+        if (c && c->proxy_ >= 0) leaves_[c->slot_].layerBit = layerBit(object.layer());
+    }
+}
+
 void Physics::markMoved(int p) {
     if (proxies_[p].moved) return;
     proxies_[p].moved = true;
@@ -90,22 +117,41 @@ void Physics::markMoved(int p) {
 }
 
 void Physics::sync() {
-    tree_.rebuildIfDue([this](int p, int leaf) { proxies_[p].leaf = leaf; });
+    if (tree_.rebuildIfDue([this](int slot, int node) {
+            // Slot order becomes leaf order: the new slots are handed out as the leaves come.
+            const int to = static_cast<int>(leafScratch_.size());
+            leafScratch_.push_back(leaves_[slot]);
+            shapeScratch_.push_back(shapes_[slot]);
+            Proxy& proxy = proxies_[leaves_[slot].proxy];
+            proxy.leaf = node;
+            proxy.slot = to;
+            shapes_[slot].collider->slot_ = to;
+            tree_.setPayload(node, to);
+        }))
+        relaySlots();
     for (int p : dirty_) {
         Proxy& proxy = proxies_[p];
         if (!proxy.alive || !proxy.dirty) continue;
         proxy.dirty = false;
-        auto* c = static_cast<Collider*>(engine_.component(proxy.collider));
-        if (!c) continue;
-        proxy.shape = c->worldShape();
-        proxy.box = proxy.shape.aabb();
-        if (tree_.moveLeaf(proxy.leaf, proxy.box)) markMoved(p);
+        LeafShape& ls = shapes_[proxy.slot];
+        Leaf& leaf = leaves_[proxy.slot];
+        ls.shape = ls.collider->worldShape();
+        leaf.box = ls.shape.aabb();
+        if (tree_.moveLeaf(proxy.leaf, leaf.box)) markMoved(p);
         if (!proxy.changed) {
             proxy.changed = true;
             changed_.push_back(p);
         }
     }
     dirty_.clear();
+}
+
+void Physics::relaySlots() {
+    leaves_.swap(leafScratch_);
+    shapes_.swap(shapeScratch_);
+    leafScratch_.clear();
+    shapeScratch_.clear();
+    freeSlots_.clear();
 }
 
 // ---------------------------------------------------------------------------------------
@@ -117,27 +163,56 @@ uint64_t Physics::orderKey(const Collider& c) {
     return (static_cast<uint64_t>(engine_.sceneOrder(c.gameObject())) << 32) | c.id().serial;
 }
 
-Collider* Physics::accept(const Proxy& p, uint32_t layerMask) const {
-    auto* c = static_cast<Collider*>(engine_.component(p.collider));
-    if (!c || !c->takesPart()) return nullptr;
-    const int layer = c->gameObject().layer();
-    if (layer < 0 || layer > 31 || !(layerMask & (1u << layer))) return nullptr;
-    return c;
+// A collider in the tree takes part, except while the engine is half way through turning a
+// subtree off (see Settling). Its order key is re-read only after the scene's order changed.
+Collider* Physics::accept(int slot, uint32_t revision) {
+    LeafShape& ls = shapes_[slot];
+    if (settling_ > 0 && !ls.collider->takesPart()) return nullptr;
+    if (ls.revision != revision) {
+        leaves_[slot].order = orderKey(*ls.collider);
+        ls.revision = revision;
+    }
+    return ls.collider;
 }
+
+namespace {
+
+// Scene order of a handful of hits: an insertion sort costs less than std::sort's set-up.
+template <typename T, typename Less>
+void sortFew(std::vector<T>& v, Less less) {
+    if (v.size() > 16) {
+        std::sort(v.begin(), v.end(), less);
+        return;
+    }
+    for (size_t i = 1; i < v.size(); ++i) {
+        const T f = v[i];
+        size_t j = i;
+        for (; j > 0 && less(f, v[j - 1]); --j) v[j] = v[j - 1];
+        v[j] = f;
+    }
+}
+
+}  // namespace
 
 template <typename Test>
 void Physics::collect(const Aabb& box, uint32_t layerMask, int skip, Test&& test,
                       std::vector<Collider*>& out) {
     out.clear();
     found_.clear();
-    tree_.query(box, [&](int p) {
-        const Proxy& proxy = proxies_[p];
-        if (p == skip || !proxy.box.overlaps(box) || !test(proxy.shape)) return true;
-        if (Collider* c = accept(proxy, layerMask)) found_.push_back({orderKey(*c), 0, c, 0});
+    const uint32_t revision = engine_.sceneOrderRevision();
+    tree_.query(box, [&](int slot) {
+        const Leaf& leaf = leaves_[slot];
+        if (slot == skip || !(leaf.layerBit & layerMask) || !leaf.box.overlaps(box) ||
+            !test(shapes_[slot].shape))
+            return true;
+        if (Collider* c = accept(slot, revision)) found_.push_back({leaves_[slot].order, 0, c, 0});
         return true;
     });
-    std::sort(found_.begin(), found_.end(),
-              [](const Found& a, const Found& b) { return a.key < b.key; });
+    if (found_.size() == 1) {
+        out.push_back(found_[0].collider);
+        return;
+    }
+    sortFew(found_, [](const Found& a, const Found& b) { return a.key < b.key; });
     for (const Found& f : found_) out.push_back(f.collider);
 }
 
@@ -158,12 +233,14 @@ void Physics::overlapPoint(Vec2 point, uint32_t layerMask, std::vector<Collider*
 void Physics::overlapCollider(const Collider& collider, uint32_t layerMask,
                               std::vector<Collider*>& out) {
     out.clear();
-    if (collider.proxy_ < 0 || !collider.takesPart()) return;
+    // In the tree, it takes part (see accept).
+    if (collider.proxy_ < 0 || (settling_ > 0 && !collider.takesPart())) return;
     sync();
-    const Proxy& self = proxies_[collider.proxy_];
-    const Shape2D q = self.shape;
+    const int self = collider.slot_;
+    const Aabb box = leaves_[self].box;
+    const Shape2D q = shapes_[self].shape;
     collect(
-        self.box, layerMask, collider.proxy_, [&](const Shape2D& s) { return overlap(s, q); }, out);
+        box, layerMask, self, [&](const Shape2D& s) { return overlap(s, q); }, out);
 }
 
 void Physics::raycastAll(Vec2 origin, Vec2 direction, float distance, uint32_t layerMask,
@@ -175,17 +252,19 @@ void Physics::raycastAll(Vec2 origin, Vec2 direction, float distance, uint32_t l
     sync();
     found_.clear();
     hitScratch_.clear();
-    tree_.raycast(origin, dir, distance, [&](int p) {
+    const uint32_t revision = engine_.sceneOrderRevision();
+    tree_.raycast(origin, dir, distance, [&](int slot) {
         ShapeHit h;
-        const Proxy& proxy = proxies_[p];
-        if (!raycast(proxy.shape, origin, dir, distance, h)) return true;
-        if (Collider* c = accept(proxy, layerMask)) {
-            found_.push_back({orderKey(*c), h.distance, c, hitScratch_.size()});
+        if (!(leaves_[slot].layerBit & layerMask) ||
+            !raycast(shapes_[slot].shape, origin, dir, distance, h))
+            return true;
+        if (Collider* c = accept(slot, revision)) {
+            found_.push_back({leaves_[slot].order, h.distance, c, hitScratch_.size()});
             hitScratch_.push_back({c, h.point, h.distance, h.normal});
         }
         return true;
     });
-    std::sort(found_.begin(), found_.end(), [](const Found& a, const Found& b) {
+    sortFew(found_, [](const Found& a, const Found& b) {
         return a.distance != b.distance ? a.distance < b.distance : a.key < b.key;
     });
     out.reserve(found_.size());

@@ -15,6 +15,8 @@
 //   A dynamic AABB tree (see AabbTree). A collider joins it when enabled and leaves it when
 //   disabled; a moved collider is only marked, and every marked one is re-read once before the
 //   next query or physics step.
+//   Queries read what they test (tight box, layer, scene order, shape) from compact arrays
+//   kept beside the tree in its leaf order (see Leaf), not from the colliders and objects.
 //
 // Contacts
 //   Only pairs that can raise something are tracked: two colliders of which neither object
@@ -98,6 +100,23 @@ class Physics {
     // overrides a contact handler): the engine calls this when such a component is added to
     // `object` or destroyed, so its colliders' pairs are looked at again.
     void listenersChanged(const GameObject& object);
+    // The engine calls this when an object's layer changes, so queries filter on the new one.
+    void layerChanged(const GameObject& object);
+
+    // Held by the engine across a pass that turns components off one by one (deactivating or
+    // destroying a subtree). A collider leaves the tree only when its own turn comes, yet
+    // handlers that run before it may query: while one is held, every hit is checked with
+    // Collider::takesPart.
+    class Settling {
+      public:
+        explicit Settling(Physics& physics) : physics_(physics) { ++physics_.settling_; }
+        ~Settling() { --physics_.settling_; }
+        Settling(const Settling&) = delete;
+        Settling& operator=(const Settling&) = delete;
+
+      private:
+        Physics& physics_;
+    };
 
   private:
     friend class Collider;
@@ -106,15 +125,30 @@ class Physics {
     struct Proxy {
         ComponentId collider;
         ObjectId object;
-        Shape2D shape;
-        Aabb box;  // tight box of the shape
-        int leaf = -1;
+        int leaf = -1;  // node in tree_
+        int slot = -1;  // in leaves_ and shapes_
         bool alive = false;
         bool dirty = false;         // the transform or shape changed since the last sync
         bool moved = false;         // re-inserted in the tree since the last pair search
         bool changed = false;       // shape re-read since the last contact step
         bool listens = false;       // its object has a contact listener (objectListens)
         std::vector<int> contacts;  // ContactManager's contacts this proxy is in
+    };
+    // What a query reads of each collider in the tree, in two arrays indexed by the slot the
+    // tree's leaf carries. Each tree rebuild lays the slots out again in the order queries walk
+    // the leaves, so that neighbours in space are neighbours in memory and the exact tests
+    // never touch the colliders or their objects. Leaf is the part every candidate reads (two
+    // to a cache line); LeafShape is read only by those that pass it.
+    struct alignas(32) Leaf {
+        Aabb box;               // tight box of the shape
+        uint32_t layerBit = 0;  // 1 << the object's layer; 0 if the layer is out of range
+        int proxy = -1;
+        uint64_t order = 0;  // orderKey as of Engine::sceneOrderRevision() == LeafShape::revision
+    };
+    struct LeafShape {
+        Shape2D shape;
+        Collider* collider = nullptr;  // lives while it is in the tree
+        uint32_t revision = 0;
     };
     struct Found {
         uint64_t key;
@@ -128,10 +162,13 @@ class Physics {
     void markDirty(Collider& c);
     // Re-reads every marked collider into the tree.
     void sync();
+    // After a tree rebuild: the slots in the new leaf order.
+    void relaySlots();
     void markMoved(int proxy);
     static bool objectListens(const GameObject& object);
-    // The collider behind a proxy if it takes part and its layer is in the mask.
-    Collider* accept(const Proxy& p, uint32_t layerMask) const;
+    static uint32_t layerBit(int layer) { return layer >= 0 && layer < 32 ? 1u << layer : 0; }
+    // The collider in `slot` if it takes part; its order key is brought up to date.
+    Collider* accept(int slot, uint32_t revision);
     template <typename Test>
     void collect(const Aabb& box, uint32_t layerMask, int skip, Test&& test,
                  std::vector<Collider*>& out);
@@ -141,6 +178,11 @@ class Physics {
     AabbTree tree_;
     std::vector<Proxy> proxies_;
     std::vector<int> freeProxies_;
+    std::vector<Leaf> leaves_;
+    std::vector<LeafShape> shapes_;
+    std::vector<int> freeSlots_;
+    std::vector<Leaf> leafScratch_;
+    std::vector<LeafShape> shapeScratch_;
     std::vector<int> dirty_, moved_, changed_;
     std::vector<Found> found_;            // query scratch
     std::vector<RaycastHit> hitScratch_;  // query scratch
@@ -148,6 +190,7 @@ class Physics {
     PointerPresses pointer_;
     double accumulator_ = 0;
     uint64_t steps_ = 0;
+    int settling_ = 0;  // see Settling
 };
 
 }  // namespace eng

@@ -22,13 +22,8 @@ float segmentDistanceSq(Vec2 p, Vec2 a, Vec2 b) {
     return dot2(d, d);
 }
 
-void project(const Shape2D& s, Vec2 axis, float& lo, float& hi) {
-    if (s.kind == Shape2D::Kind::Circle) {
-        float c = dot2(s.centre, axis);
-        float r = s.radius * std::sqrt(dot2(axis, axis));
-        lo = c - r, hi = c + r;
-        return;
-    }
+// A box's extent along `axis`.
+inline void projectBox(const Shape2D& s, Vec2 axis, float& lo, float& hi) {
     lo = hi = dot2(s.corner[0], axis);
     for (int i = 1; i < 4; ++i) {
         float d = dot2(s.corner[i], axis);
@@ -36,15 +31,19 @@ void project(const Shape2D& s, Vec2 axis, float& lo, float& hi) {
     }
 }
 
+inline bool separatedAlong(const Shape2D& a, const Shape2D& b, Vec2 axis) {
+    float alo, ahi, blo, bhi;
+    projectBox(a, axis, alo, ahi);
+    projectBox(b, axis, blo, bhi);
+    return ahi < blo || bhi < alo;
+}
+
 // Separating axes: the edge normals of both boxes.
 bool boxesOverlap(const Shape2D& a, const Shape2D& b) {
-    for (const Shape2D* s : {&a, &b})
-        for (const Vec2& n : s->normal) {
-            float alo, ahi, blo, bhi;
-            project(a, n, alo, ahi);
-            project(b, n, blo, bhi);
-            if (ahi < blo || bhi < alo) return false;
-        }
+    for (int i = 0; i < 4; ++i)
+        if (separatedAlong(a, b, a.normal[i])) return false;
+    for (int i = 0; i < 4; ++i)
+        if (separatedAlong(a, b, b.normal[i])) return false;
     return true;
 }
 

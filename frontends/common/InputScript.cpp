@@ -4,6 +4,7 @@
 #include <cerrno>
 #include <charconv>
 #include <cmath>
+#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
@@ -250,13 +251,19 @@ ParsedScript parseInputScript(const std::string& text) {
 }
 
 namespace {
-// The shortest text that reads back to the same value; whole values as whole numbers, since
-// the shortest form of 100000 is "1e+05", which a whole-number argument refuses.
+// The shortest text that reads back as the same number. snprintf rather than to_chars: the
+// browser toolchain's libc++ has no floating-point to_chars. Whole numbers that %g would give
+// an exponent (100 as "1e+02") are written out in full.
 std::string number(double v) {
+    if (!std::isfinite(v)) return "0";
     char buf[64];
-    if (v == std::trunc(v) && std::fabs(v) < 1e15) return std::to_string(static_cast<long long>(v));
-    auto [p, ec] = std::to_chars(buf, buf + sizeof buf, v);
-    return ec == std::errc() ? std::string(buf, p) : "0";
+    for (int digits = 1; digits <= 17; ++digits) {
+        std::snprintf(buf, sizeof buf, "%.*g", digits, v);
+        if (std::strtod(buf, nullptr) == v) break;
+    }
+    if (std::strchr(buf, 'e') && v == std::trunc(v) && std::abs(v) < 1e17)
+        std::snprintf(buf, sizeof buf, "%.0f", v);
+    return buf;
 }
 }  // namespace
 

@@ -22,6 +22,7 @@ void DrawListRenderer::render(const eng::DrawList& list) {
     SDL_RenderClear(renderer_);
     SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
     mesh_.setViewport(list.screenWidth, list.screenHeight);
+    shine_.setViewport(list.screenWidth, list.screenHeight);
     drawItems(list, list.world, worldToWindow(list));
     drawItems(list, list.ui, screenToWindow(list.screenHeight));
 }
@@ -139,37 +140,15 @@ bool DrawListRenderer::blit(const eng::DrawQuad& q, const eng::Mat4& view,
 
 void DrawListRenderer::drawShine(const eng::DrawQuad& q, const eng::Mat4& view,
                                  const TextureCache::Entry* e) {
-    constexpr float kBand = 0.25f;  // of the box's width
-    const float centre = -kBand / 2 + q.shineAt * (1 + kBand);
-    const float a = std::clamp(centre - kBand / 2, 0.0f, 1.0f);
-    const float b = std::clamp(centre + kBand / 2, 0.0f, 1.0f);
-    if (b <= a || q.shineColor.a <= 0) return;
-    flush();
-    // The band is the picture's own strip there, drawn again in the shine's colour, added.
-    eng::DrawQuad band = q;
-    band.sliced = false;
-    band.fill = 1;
-    band.color = q.shineColor;
-    const eng::Vec3 lo = q.local.min(), hi = q.local.max();
-    const float w = hi.x - lo.x;
-    band.local = eng::Bounds::fromMinMax({lo.x + w * a, lo.y, lo.z}, {lo.x + w * b, hi.y, hi.z});
-    eng::Sprite strip;
-    if (q.sprite) {
-        strip = *q.sprite;
-        const float sa = q.flipX ? 1 - b : a, sb = q.flipX ? 1 - a : b;
-        strip.x = q.sprite->x + q.sprite->width * sa;
-        strip.width = q.sprite->width * (sb - sa);
-        band.sprite = &strip;
-    }
     SDL_Texture* tex = e ? e->texture : nullptr;
-    mesh_.addQuad(band, view, tex ? e->width : 0, tex ? e->height : 0);
+    shine_.clear();
+    if (!shine_.addShine(q, view, tex ? e->width : 0, tex ? e->height : 0)) return;
+    flush();
     if (tex) SDL_SetTextureBlendMode(tex, SDL_BLENDMODE_ADD);
     SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_ADD);
-    SDL_RenderGeometry(renderer_, tex, mesh_.vertices().data(),
-                       static_cast<int>(mesh_.vertices().size()), mesh_.indices().data(),
-                       static_cast<int>(mesh_.indices().size()));
+    renderGeometry(renderer_, tex, shine_);
     ++stats_.batches;
-    mesh_.clear();
+    shine_.clear();
     SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
 }
 
@@ -179,13 +158,11 @@ void DrawListRenderer::flush() {
             const auto& v = mesh_.vertices();
             const bool solid =
                 batchOpaque_ && std::all_of(v.begin(), v.end(),
-                                            [](const SDL_Vertex& x) { return x.color.a == 255; });
+                                            [](const MeshVertex& x) { return x.rgba[3] == 255; });
             SDL_SetTextureBlendMode(batchTexture_,
                                     solid ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
         }
-        SDL_RenderGeometry(renderer_, batchTexture_, mesh_.vertices().data(),
-                           static_cast<int>(mesh_.vertices().size()), mesh_.indices().data(),
-                           static_cast<int>(mesh_.indices().size()));
+        renderGeometry(renderer_, batchTexture_, mesh_);
         ++stats_.batches;
     }
     mesh_.clear();

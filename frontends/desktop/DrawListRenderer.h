@@ -65,6 +65,7 @@ class DrawListRenderer {
     TextureCache textures_;
     TextCache texts_;
     MeshBuilder mesh_;
+    MeshBuilder shine_;  // one quad's shine band, drawn added on its own
     SDL_Texture* batchTexture_ = nullptr;
     bool batchOpaque_ = false;  // the batch's texture has no alpha channel
     bool software_ = false;     // SDL's software renderer: pictures are kept at drawn sizes

@@ -20,13 +20,16 @@
 #include "game/ProcessWideState.h"
 
 extern "C" {
-void web_sound_play(uint64_t id, const char* file, float volume, int loop);
-void web_sound_stop(uint64_t id);
-void web_sound_volume(uint64_t id, float volume);
+// Voices by id, as a double: a 64-bit argument reaches JavaScript as two 32-bit halves, which
+// shifted every argument after it. Ids count up from 1, far below 2^53.
+void web_sound_play(double id, const char* file, float volume, int loop);
+void web_sound_stop(double id);
+void web_sound_volume(double id, float volume);
 void web_prefs_load(const char* path);
 void web_prefs_save(const char* text);
 void web_report(const char* dump);
 void web_scene_changed(const char* name);
+void web_first_frame();
 }
 
 namespace front::web {
@@ -82,13 +85,28 @@ bool WebGame::open(int width, int height) {
     }
     renderer_ = std::make_unique<WebRenderer>(engine_->log(), engine_->scenes().manifest().root);
     renderer_->useRuntimeTextures(engine_->assets());
-    if (!renderer_->open()) return false;
-    if (scripted) return runScript();
+    if (scripted) {
+        runScript();
+        return true;
+    }
+    // The first frame's pictures are asked for now.
+    eng::buildDrawList(*engine_, list_);
+    eng::appendUiDrawList(*engine_, list_);
+    renderer_->picturesReady(list_);
     return true;
 }
 
-// game-sim's run of the script on this engine, then the dump into the page.
-bool WebGame::runScript() {
+bool WebGame::readyToDraw(double seconds) {
+    return renderer_ && hold_.draw(renderer_->picturesReady(list_), seconds);
+}
+
+bool WebGame::startDrawing() {
+    return renderer_ && renderer_->open();
+}
+
+// game-sim's run of the script on this engine; its last frame and dump go out once its
+// pictures have come.
+void WebGame::runScript() {
     std::optional<std::string> text = eng::readAssetFile(options_.script);
     std::string report;
     if (!text) {
@@ -103,10 +121,19 @@ bool WebGame::runScript() {
         else
             report = eng::formatJson(runner.dump());
     }
+    list_.clear();
     eng::buildDrawList(*engine_, list_);
     eng::appendUiDrawList(*engine_, list_);
+    report_ = std::move(report);
+    reporting_ = true;
+    renderer_->picturesReady(list_);
+}
+
+bool WebGame::draw(double seconds) {
+    if (!hold_.draw(renderer_->picturesReady(list_), seconds)) return false;
     renderer_->render(list_);
-    web_report(report.c_str());
+    if (!drawnOnce_) web_first_frame();
+    drawnOnce_ = true;
     return true;
 }
 
@@ -156,7 +183,14 @@ void WebGame::key(bool down) {
 }
 
 void WebGame::frame(double seconds) {
-    if (!engine_ || !options_.script.empty()) return;
+    if (!engine_) return;
+    if (!options_.script.empty()) {
+        if (reporting_ && draw(seconds)) {
+            reporting_ = false;
+            web_report(report_.c_str());
+        }
+        return;
+    }
     for (int finger : releaseNextFrame_) engine_->input().touchUp(finger);
     releaseNextFrame_.clear();
     engine_->step(std::clamp(seconds, 0.0, 0.1));  // a tab in the background sleeps
@@ -165,7 +199,7 @@ void WebGame::frame(double seconds) {
     list_.clear();
     eng::buildDrawList(*engine_, list_);
     eng::appendUiDrawList(*engine_, list_);
-    renderer_->render(list_);
+    draw(seconds);
     if (engine_->scenes().activeSceneName() != shownScene_) {
         shownScene_ = engine_->scenes().activeSceneName();
         web_scene_changed(shownScene_.c_str());
@@ -186,12 +220,13 @@ void WebGame::playSound() {
         now[v.id] = {v.volume, v.oneShot};
         auto it = voices_.find(v.id);
         if (it == voices_.end())
-            web_sound_play(v.id, eng::joinAssetPath(root, v.clip->file).c_str(), v.volume, v.loop);
+            web_sound_play(static_cast<double>(v.id),
+                           eng::joinAssetPath(root, v.clip->file).c_str(), v.volume, v.loop);
         else if (it->second.volume != v.volume)
-            web_sound_volume(v.id, v.volume);
+            web_sound_volume(static_cast<double>(v.id), v.volume);
     }
     for (const auto& [id, voice] : voices_)
-        if (!now.count(id) && !voice.oneShot) web_sound_stop(id);
+        if (!now.count(id) && !voice.oneShot) web_sound_stop(static_cast<double>(id));
     voices_ = std::move(now);
 }
 

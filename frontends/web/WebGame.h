@@ -3,9 +3,13 @@
 // simulator script plays), feeds it the pointer, renders its draw list (WebRenderer), mirrors
 // its voices to Web Audio and keeps its preferences in local storage. It holds no game rules.
 //
+// A scene's pictures come from the site a moment after it first shows them: until they have
+// (or for kHoldFrame at most: FrameHold), the page keeps showing the last frame it drew rather
+// than one with holes. The first frame is the first one drawn.
+//
 // With a simulator script (the test's mode) the run is game-sim's: the same seed and screen,
 // the engine's recording services, the script played by the simulator's ScriptRunner; then the
-// last frame is drawn and the dump reported into the page.
+// last frame is drawn once its pictures have come and the dump reported into the page.
 #pragma once
 
 #include <map>
@@ -15,6 +19,7 @@
 #include <vector>
 
 #include "engine/render/DrawList.h"
+#include "frontends/common/FrameHold.h"
 
 namespace eng {
 class Engine;
@@ -36,16 +41,28 @@ class WebGame {
     explicit WebGame(WebOptions options);
     ~WebGame();
 
-    // Starts the engine and the scene in the canvas's size; false (logged) on failure.
+    // Starts the engine and the scene in the canvas's size (with a script, plays it) and asks
+    // for the pictures of the first frame; false (logged) on failure. Needs no WebGL.
     bool open(int width, int height);
-    // One animation frame of `seconds`.
+    // Whether the first frame's pictures have come (or it has waited `seconds` more than
+    // kHoldFrame in all): the time to ask for WebGL, which can keep the page waiting a few
+    // hundred ms for the browser's GPU process, in which the pictures could not come.
+    bool readyToDraw(double seconds);
+    // Readies the renderer in the current WebGL context; false (logged) on failure.
+    bool startDrawing();
+    // One animation frame of `seconds` (with a script: waits to draw and report its end).
     void frame(double seconds);
     void resize(int width, int height);
     void pointer(int kind, int id, float x, float y);
     void key(bool down);
 
+    // How long a frame whose pictures have not all come is held back at most.
+    static constexpr double kHoldFrame = 2.0;  // seconds
+
   private:
-    bool runScript();
+    void runScript();
+    // Draws the list when its pictures have come or it has been held long enough; true if drawn.
+    bool draw(double seconds);
     void playSound();
     void savePreferences();
 
@@ -65,6 +82,10 @@ class WebGame {
     std::string shownScene_;
     int width_ = 0, height_ = 0;
     double sinceSave_ = 0;
+    FrameHold hold_{kHoldFrame};  // frames waiting for their pictures
+    bool drawnOnce_ = false;      // the first frame is out
+    std::string report_;          // the script's dump, to go out with its last frame
+    bool reporting_ = false;
 };
 
 }  // namespace front::web

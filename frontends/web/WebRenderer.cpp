@@ -1,17 +1,30 @@
 #include "frontends/web/WebRenderer.h"
 
+#include <emscripten/emscripten.h>
+
 #include <cmath>
+#include <cstddef>
 
 #include "engine/assets/Texture.h"
 #include "engine/core/Log.h"
 #include "engine/data/AssetFiles.h"
-#include "frontends/common/PictureDecoder.h"
 
 extern "C" {
-// web.js: draws the text into a canvas and uploads it to the bound texture; returns the
-// texture's size in *width, *height.
+// web.js: lays the text out in a canvas of its box (kept until uploaded; no WebGL); uploads it,
+// laid out now if it was not, to the bound texture, with the texture's size in *width, *height.
+void web_lay_out_text(const char* text, float fontSize, int boxWidth, int boxHeight, int alignment);
 void web_upload_text(const char* text, float fontSize, int boxWidth, int boxHeight, int alignment,
                      int* width, int* height);
+// web.js: fetches and decodes a picture file, then calls web_picture_loaded with the renderer;
+// uploads a loaded picture to the bound texture; drops the renderer's pictures in flight.
+void web_picture_load(void* renderer, int handle, const char* file);
+void web_picture_upload(int handle);
+void web_picture_forget(void* renderer);
+}
+
+extern "C" EMSCRIPTEN_KEEPALIVE void web_picture_loaded(void* renderer, int handle, int width,
+                                                        int height) {
+    static_cast<front::web::WebRenderer*>(renderer)->loaded(handle, width, height);
 }
 
 namespace front::web {
@@ -73,9 +86,12 @@ WebRenderer::WebRenderer(eng::Log& log, std::string assetRoot)
     : log_(log), root_(std::move(assetRoot)) {}
 
 WebRenderer::~WebRenderer() {
-    for (auto* m : {&files_, &runtime_, &texts_})
+    for (auto* m : {&runtime_, &texts_})
         for (auto& [key, t] : *m)
             if (t.id) glDeleteTextures(1, &t.id);
+    for (auto& [key, f] : files_)
+        if (f.texture.id) glDeleteTextures(1, &f.texture.id);
+    web_picture_forget(this);
 }
 
 bool WebRenderer::open() {
@@ -123,57 +139,118 @@ const WebRenderer::Texture* WebRenderer::textureFor(const eng::Sprite& sprite) {
         }
     auto it = files_.find(sprite.texture);
     if (it == files_.end()) {
-        Texture t;
-        const std::string file = eng::joinAssetPath(root_, sprite.texture);
-        std::optional<std::string> bytes = eng::readAssetFile(file);
-        eng::WebPicture p = bytes ? decodePicture(*bytes, 8192) : eng::WebPicture{};
-        if (bytes && p.ok()) {
-            t.id = upload(p.picture.width, p.picture.height, p.picture.rgba.data());
-            t.width = p.picture.width, t.height = p.picture.height;
-        } else {
-            log_.write("Web: cannot load picture " + file + (bytes ? ": " + p.error : ""));
-        }
-        it = files_.emplace(sprite.texture, t).first;
+        request(sprite.texture);
+        it = files_.find(sprite.texture);
     }
-    return it->second.id ? &it->second : nullptr;
+    FilePicture& f = it->second;
+    if (f.state == FilePicture::State::Loaded) {
+        f.texture.id = upload(f.texture.width, f.texture.height, nullptr);
+        web_picture_upload(f.handle);
+        f.state = FilePicture::State::Ready;
+    }
+    return f.state == FilePicture::State::Ready ? &f.texture : nullptr;
+}
+
+void WebRenderer::request(const std::string& texture) {
+    FilePicture& f = files_[texture];
+    f.handle = static_cast<int>(byHandle_.size());
+    byHandle_.push_back(texture);
+    web_picture_load(this, f.handle, eng::joinAssetPath(root_, texture).c_str());
+}
+
+void WebRenderer::loaded(int handle, int width, int height) {
+    if (handle < 0 || static_cast<size_t>(handle) >= byHandle_.size()) return;
+    auto it = files_.find(byHandle_[static_cast<size_t>(handle)]);
+    if (it == files_.end() || it->second.state != FilePicture::State::Waiting) return;
+    FilePicture& f = it->second;
+    if (width <= 0 || height <= 0) {
+        f.state = FilePicture::State::Failed;  // the page has logged why
+        return;
+    }
+    f.state = FilePicture::State::Loaded;
+    f.texture.width = width, f.texture.height = height;
+}
+
+bool WebRenderer::shows(const eng::DrawText& text) {
+    return !text.text.empty() && text.size.x > 0 && text.size.y > 0;
+}
+
+std::string WebRenderer::textKey(const eng::DrawText& text) {
+    return text.text + '\x1f' + std::to_string(std::lround(text.fontSize)) + '\x1f' +
+           std::to_string(std::lround(text.size.x)) + 'x' +
+           std::to_string(std::lround(text.size.y)) + '\x1f' +
+           std::to_string(static_cast<int>(text.alignment));
+}
+
+bool WebRenderer::picturesReady(const eng::DrawList& list) {
+    // New texts are laid out now too, so the frame that draws them only uploads them.
+    for (const eng::DrawText& text : list.texts)
+        if (shows(text) && !texts_.count(textKey(text)))
+            web_lay_out_text(
+                text.text.c_str(), text.fontSize, static_cast<int>(std::lround(text.size.x)),
+                static_cast<int>(std::lround(text.size.y)), static_cast<int>(text.alignment));
+    bool ready = true;
+    for (const eng::DrawQuad& q : list.quads) {
+        if (!q.sprite) continue;
+        auto it = files_.find(q.sprite->texture);
+        if (it == files_.end()) {
+            if (assets_ && assets_->find<eng::Texture>(q.sprite->texture)) continue;
+            request(q.sprite->texture);
+            ready = false;
+        } else if (it->second.state == FilePicture::State::Waiting) {
+            ready = false;
+        }
+    }
+    return ready;
 }
 
 void WebRenderer::bindBatch(GLuint texture) {
-    if (texture == batch_ && !mesh_.full()) return;
+    // A batch holds at most about 60,000 vertices, for 16-bit indices.
+    if (texture == batch_ && mesh_.vertices().size() < 60000) return;
     flush();
     batch_ = texture;
 }
 
 void WebRenderer::flush() {
     if (mesh_.empty()) return;
-    glBindTexture(GL_TEXTURE_2D, batch_ ? batch_ : white_);
-    glBindBuffer(GL_ARRAY_BUFFER, buffer_);
-    glBufferData(GL_ARRAY_BUFFER, mesh_.vertices().size() * sizeof(WebVertex),
-                 mesh_.vertices().data(), GL_STREAM_DRAW);
-    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, indexBuffer_);
-    glBufferData(GL_ELEMENT_ARRAY_BUFFER, mesh_.indices().size() * sizeof(uint16_t),
-                 mesh_.indices().data(), GL_STREAM_DRAW);
-    const auto stride = static_cast<GLsizei>(sizeof(WebVertex));
-    glEnableVertexAttribArray(0);
-    glEnableVertexAttribArray(1);
-    glEnableVertexAttribArray(2);
-    glVertexAttribPointer(0, 2, GL_FLOAT, GL_FALSE, stride, (void*)offsetof(WebVertex, x));
-    glVertexAttribPointer(1, 2, GL_FLOAT, GL_FALSE, stride, (void*)offsetof(WebVertex, u));
-    glVertexAttribPointer(2, 4, GL_UNSIGNED_BYTE, GL_TRUE, stride,
-                          (void*)offsetof(WebVertex, rgba));
-    glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(mesh_.indices().size()), GL_UNSIGNED_SHORT,
-                   nullptr);
-    ++drawCalls_;
+    draw(mesh_, batch_);
     mesh_.clear();
 }
 
+void WebRenderer::draw(const MeshBuilder& mesh, GLuint texture) {
+    glBindTexture(GL_TEXTURE_2D, texture ? texture : white_);
+    glBindBuffer(GL_ARRAY_BUFFER, buffer_);
+    glBufferData(GL_ARRAY_BUFFER, mesh.vertices().size() * sizeof(MeshVertex),
+                 mesh.vertices().data(), GL_STREAM_DRAW);
+    indices_.assign(mesh.indices().begin(), mesh.indices().end());
+    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, indexBuffer_);
+    glBufferData(GL_ELEMENT_ARRAY_BUFFER, indices_.size() * sizeof(uint16_t), indices_.data(),
+                 GL_STREAM_DRAW);
+    const auto stride = static_cast<GLsizei>(sizeof(MeshVertex));
+    glEnableVertexAttribArray(0);
+    glEnableVertexAttribArray(1);
+    glEnableVertexAttribArray(2);
+    glVertexAttribPointer(0, 2, GL_FLOAT, GL_FALSE, stride, (void*)offsetof(MeshVertex, x));
+    glVertexAttribPointer(1, 2, GL_FLOAT, GL_FALSE, stride, (void*)offsetof(MeshVertex, u));
+    glVertexAttribPointer(2, 4, GL_UNSIGNED_BYTE, GL_TRUE, stride,
+                          (void*)offsetof(MeshVertex, rgba));
+    glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(indices_.size()), GL_UNSIGNED_SHORT, nullptr);
+    ++drawCalls_;
+}
+
+void WebRenderer::drawShine(const eng::DrawQuad& q, const eng::Mat4& view, const Texture* t) {
+    shine_.clear();
+    if (!shine_.addShine(q, view, t ? t->width : 1, t ? t->height : 1)) return;
+    flush();
+    // Added: the band's colour, weighted by its alpha, onto what is there.
+    glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE, GL_ZERO, GL_ONE);
+    draw(shine_, t ? t->id : 0);
+    glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+}
+
 void WebRenderer::drawText(const eng::DrawText& text, int screenHeight) {
-    if (text.text.empty() || text.size.x <= 0 || text.size.y <= 0) return;
-    const std::string key = text.text + '\x1f' + std::to_string(std::lround(text.fontSize)) +
-                            '\x1f' + std::to_string(std::lround(text.size.x)) + 'x' +
-                            std::to_string(std::lround(text.size.y)) + '\x1f' +
-                            std::to_string(static_cast<int>(text.alignment));
-    Texture& t = texts_[key];
+    if (!shows(text)) return;
+    Texture& t = texts_[textKey(text)];
     if (!t.id) {
         t.id = upload(1, 1, nullptr);
         web_upload_text(text.text.c_str(), text.fontSize,
@@ -193,7 +270,7 @@ void WebRenderer::drawText(const eng::DrawText& text, int screenHeight) {
     eng::Sprite whole;
     whole.width = static_cast<float>(t.width), whole.height = static_cast<float>(t.height);
     q.sprite = &whole;
-    mesh_.addQuad(q, screenToCanvas(screenHeight), t.width, t.height);
+    mesh_.addQuad(q, screenToPixels(screenHeight), t.width, t.height);
 }
 
 void WebRenderer::drawItems(const eng::DrawList& list, const std::vector<eng::DrawItem>& items,
@@ -206,6 +283,7 @@ void WebRenderer::drawItems(const eng::DrawList& list, const std::vector<eng::Dr
                 if (q.sprite && !t) continue;  // logged once when it failed to load
                 bindBatch(t ? t->id : 0);
                 mesh_.addQuad(q, view, t ? t->width : 1, t ? t->height : 1);
+                if (q.shine) drawShine(q, view, t);
                 break;
             }
             case eng::DrawItem::Kind::Line:
@@ -229,8 +307,10 @@ void WebRenderer::render(const eng::DrawList& list) {
     glClear(GL_COLOR_BUFFER_BIT);
     for (auto& [key, t] : texts_) t.used = false;
     batch_ = 0;
-    drawItems(list, list.world, worldToCanvas(list));
-    drawItems(list, list.ui, screenToCanvas(list.screenHeight));
+    mesh_.setViewport(list.screenWidth, list.screenHeight);
+    shine_.setViewport(list.screenWidth, list.screenHeight);
+    drawItems(list, list.world, worldToPixels(list));
+    drawItems(list, list.ui, screenToPixels(list.screenHeight));
     flush();
     // Texts no longer on screen give their textures back.
     for (auto it = texts_.begin(); it != texts_.end();)

@@ -14,11 +14,11 @@ namespace {
 
 std::unique_ptr<front::web::WebGame> game;
 double lastFrame = 0;
+bool drawing = false;  // WebGL is there
 
 extern "C" {
-// web.js: the address's option `name` (malloc'd), or null; the page's first-frame hook.
+// web.js: the address's option `name` (malloc'd), or null; pointer events to web_pointer.
 char* web_address_option(const char* name);
-void web_first_frame();
 void web_listen_pointer();
 }
 
@@ -35,14 +35,48 @@ void canvasSize(int& w, int& h) {
     w = w > 0 ? w : 1280, h = h > 0 ? h : 720;
 }
 
+// WebGL, once the first frame's pictures have come; false when the page has none.
+bool startDrawing() {
+    EmscriptenWebGLContextAttributes attrs;
+    emscripten_webgl_init_context_attributes(&attrs);
+    attrs.alpha = false;
+    // No multisampling: the pictures bring their own soft edges and the desktop's renderer
+    // has none either. No depth or stencil buffer, and no extensions: none is used.
+    attrs.antialias = false;
+    attrs.depth = false;
+    attrs.stencil = false;
+    attrs.enableExtensionsByDefault = false;
+    const double asking = emscripten_get_now();
+    const EMSCRIPTEN_WEBGL_CONTEXT_HANDLE gl = emscripten_webgl_create_context("#canvas", &attrs);
+    if (gl <= 0 || emscripten_webgl_make_context_current(gl) != EMSCRIPTEN_RESULT_SUCCESS) {
+        std::fprintf(stderr, "Web: no WebGL in this browser\n");
+        return false;
+    }
+    std::printf("Web: WebGL asked for %.0f ms after the page, came in %.0f ms\n", asking,
+                emscripten_get_now() - asking);
+    if (!game->startDrawing()) {
+        std::fprintf(stderr, "Web: the game cannot draw (see the log above)\n");
+        return false;
+    }
+    return true;
+}
+
 void frame(void*) {
     const double now = emscripten_get_now();
+    const double seconds = lastFrame > 0 ? (now - lastFrame) / 1000.0 : 1.0 / 60;
+    lastFrame = now;
+    if (!drawing) {
+        if (!game->readyToDraw(seconds)) return;
+        drawing = true;
+        if (!startDrawing()) {
+            emscripten_cancel_main_loop();
+            return;
+        }
+    }
     int w = 0, h = 0;
     canvasSize(w, h);
     game->resize(w, h);
-    game->frame(lastFrame > 0 ? (now - lastFrame) / 1000.0 : 1.0 / 60);
-    if (lastFrame == 0) web_first_frame();
-    lastFrame = now;
+    game->frame(seconds);
 }
 
 }  // namespace
@@ -56,16 +90,6 @@ extern "C" EMSCRIPTEN_KEEPALIVE void web_key(int down) {
 }
 
 int main() {
-    EmscriptenWebGLContextAttributes attrs;
-    emscripten_webgl_init_context_attributes(&attrs);
-    attrs.alpha = false;
-    attrs.antialias = true;
-    attrs.preserveDrawingBuffer = true;  // the test's screenshot reads the canvas afterwards
-    const EMSCRIPTEN_WEBGL_CONTEXT_HANDLE gl = emscripten_webgl_create_context("#canvas", &attrs);
-    if (gl <= 0 || emscripten_webgl_make_context_current(gl) != EMSCRIPTEN_RESULT_SUCCESS) {
-        std::fprintf(stderr, "Web: no WebGL in this browser\n");
-        return 1;
-    }
     front::web::WebOptions options;
     options.scene = option("scene");
     if (const std::string script = option("script"); !script.empty())
@@ -73,6 +97,11 @@ int main() {
     game = std::make_unique<front::web::WebGame>(options);
     int w = 0, h = 0;
     canvasSize(w, h);
+    // The game first, WebGL when its first frame's pictures have come. A page's first WebGL
+    // context waits for the browser's GPU process, which is still starting when a page opens
+    // straight away (a few hundred ms in headless Chromium), and the page's thread can do
+    // nothing else meanwhile: the pictures are fetched and decoded before that wait, not
+    // after it.
     const double opening = emscripten_get_now();
     const bool opened = game->open(w, h);
     std::printf("Web: the game started %.0f ms after the page, in %.0f ms\n", opening,
@@ -81,9 +110,7 @@ int main() {
         std::fprintf(stderr, "Web: the game did not start (see the log above)\n");
         return 1;
     }
-    if (options.script.empty()) {
-        web_listen_pointer();
-        emscripten_set_main_loop_arg(frame, nullptr, 0, false);
-    }
+    if (options.script.empty()) web_listen_pointer();
+    emscripten_set_main_loop_arg(frame, nullptr, 0, false);
     return 0;
 }

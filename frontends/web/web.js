@@ -1,5 +1,5 @@
-// The page's side of the web front end: pointer events, Web Audio, local storage, fetch,
-// new tabs and text layout. The C++ calls these through emscripten's JS library mechanism.
+// The page's side of the web front end: pointer events, Web Audio, pictures, local storage,
+// fetch, new tabs and text layout. The C++ calls these through emscripten's JS library mechanism.
 mergeInto(LibraryManager.library, {
   web_address_option: function (name) {
     var v = new URLSearchParams(window.location.search).get(UTF8ToString(name));
@@ -41,46 +41,59 @@ mergeInto(LibraryManager.library, {
     });
   },
 
-  // Web Audio. Clips decode on first use from the packaged files and stay decoded; each voice
-  // is a buffer source through its own gain. The context starts at the first touch (browsers
-  // keep sound off until the user does something).
-  $webSound: {ctx: null, buffers: {}, voices: {}},
-  web_sound_play__deps: ['$webSound'],
+  // Web Audio. Clips are fetched and decoded on first use and stay decoded; each voice is a
+  // buffer source through its own gain. The context is made after the frame that first asks
+  // for a sound (making it takes a good part of a second in some browsers, which the first
+  // frame should not wait for) and starts at the first touch (browsers keep sound off until the
+  // user does something).
+  $webSound: {ctx: null, making: false, waiting: [], buffers: {}, voices: {}},
+  web_sound_play__deps: ['$webSound', '$webAssetUrl'],
   web_sound_play: function (id, file, volume, loop) {
     var s = webSound;
-    if (!s.ctx) {
-      var C = window.AudioContext || window.webkitAudioContext;
-      if (!C) return;
-      s.ctx = new C();
-      var resume = function () { s.ctx.resume(); };
-      window.addEventListener('pointerdown', resume);
-      window.addEventListener('keydown', resume);
-    }
-    var path = UTF8ToString(file);
-    var voice = {gain: s.ctx.createGain(), source: null, stopped: false};
-    voice.gain.gain.value = volume;
-    voice.gain.connect(s.ctx.destination);
+    var url = webAssetUrl(UTF8ToString(file));
+    var voice = {volume: volume, gain: null, source: null, stopped: false};
     s.voices[id] = voice;
-    var start = function (buffer) {
-      if (voice.stopped || !buffer) return;
-      voice.source = s.ctx.createBufferSource();
-      voice.source.buffer = buffer;
-      voice.source.loop = !!loop;
-      voice.source.connect(voice.gain);
-      voice.source.onended = function () { delete s.voices[id]; };
-      voice.source.start();
+    var play = function () {
+      if (voice.stopped || !s.ctx) return;
+      voice.gain = s.ctx.createGain();
+      voice.gain.gain.value = voice.volume;
+      voice.gain.connect(s.ctx.destination);
+      var b = s.buffers[url];
+      if (!b) {
+        b = s.buffers[url] = fetch(url).then(function (r) {
+          if (!r.ok) throw new Error(r.status);
+          return r.arrayBuffer();
+        }).then(function (bytes) { return s.ctx.decodeAudioData(bytes); }).then(function (d) {
+          s.buffers[url] = d;
+          return d;
+        }, function () { return null; });
+      }
+      Promise.resolve(b).then(function (buffer) {
+        if (voice.stopped || !buffer) return;
+        voice.source = s.ctx.createBufferSource();
+        voice.source.buffer = buffer;
+        voice.source.loop = !!loop;
+        voice.source.connect(voice.gain);
+        voice.source.onended = function () { if (s.voices[id] === voice) delete s.voices[id]; };
+        voice.source.start();
+      });
     };
-    var b = s.buffers[path];
-    if (b instanceof AudioBuffer) return start(b);
-    if (!b) {
-      var bytes;
-      try { bytes = FS.readFile(path); } catch (e) { return; }
-      b = s.buffers[path] = s.ctx.decodeAudioData(bytes.slice().buffer).then(function (d) {
-        s.buffers[path] = d;
-        return d;
-      }, function () { return null; });
-    }
-    b.then(start);
+    if (s.ctx) return play();
+    s.waiting.push(play);
+    if (s.making) return;
+    s.making = true;
+    setTimeout(function () {
+      var C = window.AudioContext || window.webkitAudioContext;
+      if (C) {
+        s.ctx = new C();
+        var resume = function () { s.ctx.resume(); };
+        window.addEventListener('pointerdown', resume);
+        window.addEventListener('keydown', resume);
+      }
+      var w = s.waiting;
+      s.waiting = [];
+      w.forEach(function (f) { f(); });
+    }, 0);
   },
   web_sound_stop__deps: ['$webSound'],
   web_sound_stop: function (id) {
@@ -93,7 +106,75 @@ mergeInto(LibraryManager.library, {
   web_sound_volume__deps: ['$webSound'],
   web_sound_volume: function (id, volume) {
     var v = webSound.voices[id];
-    if (v) v.gain.gain.value = volume;
+    if (!v) return;
+    v.volume = volume;
+    if (v.gain) v.gain.gain.value = volume;
+  },
+
+  // Pictures and sounds are files of the site beside the page, not in the packaged file
+  // system: a path under the asset root ("/assets/...") is an address relative to the page.
+  $webAssetUrl: function (path) {
+    return path.replace(/^\/+/, '');
+  },
+
+  // Pictures: fetched and decoded by the browser (off the page's thread), kept as bitmaps until
+  // uploaded. web_picture_loaded(renderer, handle, width, height) tells the game; 0 x 0 when
+  // the picture cannot be had. Straight alpha and no colour management, as the pictures were
+  // made (and as stb decodes them on the desktop).
+  $webPictures: {owner: 0, bitmaps: {}},
+  web_picture_load__deps: ['$webPictures', '$webAssetUrl'],
+  web_picture_load: function (renderer, handle, file) {
+    var p = webPictures;
+    p.owner = renderer;
+    var url = webAssetUrl(UTF8ToString(file));
+    var tell = function (w, h) {
+      if (p.owner === renderer) Module['_web_picture_loaded'](renderer, handle, w, h);
+    };
+    var failed = function (e) {
+      console.log('Web: cannot load picture ' + url + ': ' + (e && e.message || e));
+      tell(0, 0);
+    };
+    if (typeof createImageBitmap !== 'function') {
+      // Older browsers (Safari before 15): an image element, uploaded the same way.
+      var img = new Image();
+      img.onload = function () {
+        p.bitmaps[handle] = img;
+        tell(img.naturalWidth, img.naturalHeight);
+      };
+      img.onerror = function () { failed('does not load'); };
+      img.src = url;
+      return;
+    }
+    fetch(url).then(function (r) {
+      if (!r.ok) throw new Error('HTTP ' + r.status);
+      return r.blob();
+    }).then(function (blob) {
+      return createImageBitmap(blob, {premultiplyAlpha: 'none', colorSpaceConversion: 'none'});
+    }).then(function (bitmap) {
+      if (p.owner !== renderer) return bitmap.close();
+      p.bitmaps[handle] = bitmap;
+      tell(bitmap.width, bitmap.height);
+    }, failed);
+  },
+  // Uploads the loaded picture to the bound texture and lets the bitmap go.
+  web_picture_upload__deps: ['$webPictures'],
+  web_picture_upload: function (handle) {
+    var bitmap = webPictures.bitmaps[handle];
+    if (!bitmap) return;
+    // Image elements follow these (bitmaps carry their own): straight alpha, no colour change.
+    GLctx.pixelStorei(GLctx.UNPACK_PREMULTIPLY_ALPHA_WEBGL, false);
+    GLctx.pixelStorei(GLctx.UNPACK_COLORSPACE_CONVERSION_WEBGL, GLctx.NONE);
+    GLctx.texImage2D(GLctx.TEXTURE_2D, 0, GLctx.RGBA, GLctx.RGBA, GLctx.UNSIGNED_BYTE, bitmap);
+    if (bitmap.close) bitmap.close();
+    delete webPictures.bitmaps[handle];
+  },
+  web_picture_forget__deps: ['$webPictures'],
+  web_picture_forget: function (renderer) {
+    var p = webPictures;
+    if (p.owner !== renderer) return;
+    p.owner = 0;
+    for (var h in p.bitmaps) if (p.bitmaps[h].close) p.bitmaps[h].close();
+    p.bitmaps = {};
   },
 
   // Preferences: the engine keeps them in a file of the in-memory file system; the page keeps
@@ -135,10 +216,17 @@ mergeInto(LibraryManager.library, {
     }, function (err) { done(0, null, String(err && err.message || err || 'fetch failed')); });
   },
 
-  // Lays the text out white on a transparent canvas of its box's size and uploads it to the
-  // bound texture. Alignment: 0..8, upper-left to lower-right, row by row.
-  web_upload_text: function (text, fontSize, boxW, boxH, alignment, width, height) {
-    var c = document.createElement('canvas');
+  // Texts: laid out white on a transparent canvas of their box's size, then uploaded to the
+  // bound texture. Alignment: 0..8, upper-left to lower-right, row by row. A text laid out
+  // ahead (before WebGL, or the frame before it shows) waits in `laidOut` for its upload.
+  $webTexts: {laidOut: {}},
+  $webTextCanvas__deps: ['$webTexts'],
+  $webTextCanvas: function (text, fontSize, boxW, boxH, alignment) {
+    var s = UTF8ToString(text);
+    var key = [s, Math.round(fontSize), boxW, boxH, alignment].join('\x1f');
+    var c = webTexts.laidOut[key];
+    if (c) return {key: key, canvas: c};
+    c = document.createElement('canvas');
     c.width = Math.max(1, boxW);
     c.height = Math.max(1, boxH);
     var g = c.getContext('2d');
@@ -148,13 +236,24 @@ mergeInto(LibraryManager.library, {
     g.textAlign = ['left', 'center', 'right'][col];
     g.textBaseline = ['top', 'middle', 'bottom'][row];
     var x = [0, c.width / 2, c.width][col], y = [0, c.height / 2, c.height][row];
-    var lines = UTF8ToString(text).split('\n');
+    var lines = s.split('\n');
     var lh = fontSize * 1.15;
     var y0 = y - (row === 0 ? 0 : row === 1 ? (lines.length - 1) * lh / 2 : (lines.length - 1) * lh);
     for (var i = 0; i < lines.length; ++i) g.fillText(lines[i], x, y0 + i * lh);
-    GLctx.texImage2D(GLctx.TEXTURE_2D, 0, GLctx.RGBA, GLctx.RGBA, GLctx.UNSIGNED_BYTE, c);
-    HEAP32[width >> 2] = c.width;
-    HEAP32[height >> 2] = c.height;
+    return {key: key, canvas: c};
+  },
+  web_lay_out_text__deps: ['$webTexts', '$webTextCanvas'],
+  web_lay_out_text: function (text, fontSize, boxW, boxH, alignment) {
+    var t = webTextCanvas(text, fontSize, boxW, boxH, alignment);
+    webTexts.laidOut[t.key] = t.canvas;
+  },
+  web_upload_text__deps: ['$webTexts', '$webTextCanvas'],
+  web_upload_text: function (text, fontSize, boxW, boxH, alignment, width, height) {
+    var t = webTextCanvas(text, fontSize, boxW, boxH, alignment);
+    delete webTexts.laidOut[t.key];
+    GLctx.texImage2D(GLctx.TEXTURE_2D, 0, GLctx.RGBA, GLctx.RGBA, GLctx.UNSIGNED_BYTE, t.canvas);
+    HEAP32[width >> 2] = t.canvas.width;
+    HEAP32[height >> 2] = t.canvas.height;
   },
 
   // The test's report: the dump's text and a picture of the canvas, written into the page.

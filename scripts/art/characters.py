@@ -476,11 +476,14 @@ def room_piece(room):
         objects.append(garment("GardenDress", "Dress", 2, [-20.8, -4]))
     elif room == "LaunchScene":
         objects.append(seat("Sofa", "sofaSeat", -22.5, "characters/sofa", [0, 0.85], [3, 1.2],
-                            [[-0.8, -0.3], [0.8, -0.3]]))
+                            [[-0.8, -0.3], [0.8, -0.3]], knock="makeup/boing"))
         objects.append(seat("MusicChair", "musicChairSeat", -18, "characters/chair-blue", [0, 1.0], [1.2, 1.2],
-                            [[0, -0.35]]))
+                            [[0, -0.35]], knock="garden/knock"))
         seats = ["sofaSeat", "musicChairSeat"]
-        objects.append(toy("Yoyo", "characters/yoyo", [-16.6, -3.5], hands))
+        music_surfaces = ["toys/" + s for s in ("instrumentShelf", "bookShelf", "toyBoxInside", "cabinetTop",
+                                                "standDesk", "stoolSeat", "mantelTop", "sideTableTop",
+                                                "stageTop", "pianoTop")]
+        objects.append(toy("Yoyo", "characters/yoyo", [-16.6, -3.5], hands, music_surfaces))
         objects.append(garment("MusicShoes", "Shoes", 0, [-19, -4]))
     elif room == "KItchenScene":
         objects.append(seat("KitchenChair1", "kitchenChair1Seat", 20.8, "characters/chair-red", [0, 1.0], [1.2, 1.2],

@@ -10,24 +10,15 @@
 #include <string>
 #include <vector>
 
-#include "GameFixture.h"
+#include "RoomScript.h"
 #include "frontends/sim/Simulation.h"
 
 namespace {
 
 using nlohmann::json;
 
-const json* objectAt(const json& dump, const std::string& path) {
-    for (const auto& o : dump["objects"])
-        if (o["path"] == path) return &o;
-    return nullptr;
-}
-
-const json* component(const json& object, const char* type) {
-    for (const auto& c : object["components"])
-        if (c["type"] == type) return &c;
-    return nullptr;
-}
+using gametest::component;
+using gametest::objectAt;
 
 // The draggable record or one of the behaviours built on it.
 const json* draggable(const json& object) {
@@ -59,54 +50,19 @@ double turn(const json& object) {
     return z > 180 ? z - 360 : z;
 }
 
-class MusicRoom : public ::testing::Test {
-  protected:
-    static void SetUpTestSuite() {
-        gametest::resetProcessWideState();
-        front::sim::SimulationOptions o;
-        o.manifest = std::string(PLAY_ASSETS) + "/manifest.json";
-        o.scene = "LaunchScene";
-        o.inputScript = std::string(PLAY_ASSETS) + "/scripts/rooms-music.txt";
-        run_ = new front::sim::SimulationResult(front::sim::runSimulation(o));
-        gametest::resetProcessWideState();
-    }
-    static void TearDownTestSuite() {
-        delete run_;
-        run_ = nullptr;
-    }
-
-    const front::sim::SimulationResult& run() const { return *run_; }
-    const json& dump(const std::string& name) const {
-        for (const auto& d : run_->dumps)
-            if (d.file == name) return d.dump;
-        ADD_FAILURE() << "the script made no dump " << name;
-        static const json none =
-            json::object({{"objects", json::array()}, {"audio", json::object()}});
-        return none;
-    }
-    const json& object(const json& dump, const std::string& path) const {
-        const json* o = objectAt(dump, path);
-        if (!o) {
-            ADD_FAILURE() << "no object " << path;
-            static const json none = json::object();
-            return none;
-        }
-        return *o;
-    }
-
-    static front::sim::SimulationResult* run_;
+struct Music {
+    static constexpr const char* kScene = "LaunchScene";
+    static constexpr const char* kScript = "rooms-music.txt";
 };
 
-front::sim::SimulationResult* MusicRoom::run_ = nullptr;
+class MusicRoom : public gametest::RoomScript<Music> {
+  protected:
+    static const front::sim::SimulationResult& run() { return *result_; }
+};
 
 TEST_F(MusicRoom, TheScriptRunsCleanlyAndEndsWhereTheRoomStarts) {
-    ASSERT_EQ(run().exitCode, 0) << run().error;
+    expectACleanRunBackAtTheStart();
     EXPECT_EQ(run().dump["scene"], "LaunchScene");
-    const json& camera = object(run().dump, "Main Camera");
-    EXPECT_NEAR(camera["position"][0].get<double>(), 0, 1e-3);
-    EXPECT_NEAR(camera["position"][1].get<double>(), 0, 1e-3);
-    EXPECT_TRUE(run().dump["processWide"]["ItemMover.selectedItem"].is_null());
-    EXPECT_EQ(run().dump["processWide"]["ItemMover.stop"], false);
     for (const std::string& line : run().log) {
         EXPECT_EQ(line.find("issing"), std::string::npos) << line;
         EXPECT_EQ(line.find("has no "), std::string::npos) << line;

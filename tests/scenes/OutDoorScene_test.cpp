@@ -15,7 +15,7 @@
 #include <string>
 #include <vector>
 
-#include "GameFixture.h"
+#include "RoomScript.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "engine/data/AssetFiles.h"
@@ -28,76 +28,18 @@ namespace {
 
 using nlohmann::json;
 
-constexpr const char* kScript = "rooms-garden.txt";
+using gametest::component;
+using gametest::objectAt;
+using gametest::oneShotCounts;
 
-const json* objectAt(const json& dump, const std::string& path) {
-    for (const auto& o : dump["objects"])
-        if (o["path"] == path) return &o;
-    return nullptr;
-}
-const json* component(const json& o, const char* type) {
-    for (const auto& c : o["components"])
-        if (c["type"] == type) return &c;
-    return nullptr;
-}
-std::map<std::string, int> oneShotCounts(const json& dump) {
-    std::map<std::string, int> n;
-    for (const auto& shot : dump["audio"]["oneShots"]) ++n[shot["clip"].get<std::string>()];
-    return n;
-}
-
-// The script is played once; every test reads its dumps.
-class GardenScript : public ::testing::Test {
-  protected:
-    static void SetUpTestSuite() {
-        gametest::resetProcessWideState();
-        auto text = eng::readAssetFile(std::string(PLAY_ASSETS) + "/scripts/" + kScript);
-        ASSERT_TRUE(text);
-        header_ = text->substr(0, text->find('\n'));
-        front::sim::SimulationOptions o;
-        o.manifest = std::string(PLAY_ASSETS) + "/manifest.json";
-        o.scene = "OutDoorScene";
-        o.inputScript = std::string(PLAY_ASSETS) + "/scripts/" + kScript;
-        result_ = new front::sim::SimulationResult(front::sim::runSimulation(o));
-        gametest::resetProcessWideState();
-    }
-    static void TearDownTestSuite() {
-        delete result_;
-        result_ = nullptr;
-    }
-
-    const json& dump(const std::string& file = "") {
-        if (file.empty()) return result_->dump;
-        for (const auto& d : result_->dumps)
-            if (d.file == file) return d.dump;
-        ADD_FAILURE() << "the script made no dump " << file;
-        static const json none = json::object();
-        return none;
-    }
-    const json& object(const json& d, const std::string& path) {
-        const json* o = objectAt(d, path);
-        if (!o) ADD_FAILURE() << "no object " << path;
-        static const json none = json::object();
-        return o ? *o : none;
-    }
-
-    static inline std::string header_;
-    static inline front::sim::SimulationResult* result_ = nullptr;
+struct Garden {
+    static constexpr const char* kScene = "OutDoorScene";
+    static constexpr const char* kScript = "rooms-garden.txt";
 };
+using GardenScript = gametest::RoomScript<Garden>;
 
 TEST_F(GardenScript, RunsCleanlyInTheRoomItsHeaderNamesAndEndsWhereItBegan) {
-    // The journey splices the script in after the room's door; its first line names the room.
-    EXPECT_EQ(header_, "# scene OutDoorScene");
-    ASSERT_EQ(result_->exitCode, 0) << result_->error;
-    for (const std::string& line : result_->log) {
-        EXPECT_EQ(line.find("Missing reference"), std::string::npos) << line;
-        EXPECT_EQ(line.find("Error in"), std::string::npos) << line;
-    }
-    const json& cam = object(dump(), "Main Camera");
-    EXPECT_NEAR(cam["position"][0].get<double>(), 0, 1e-3);
-    EXPECT_NEAR(cam["position"][1].get<double>(), 0, 1e-3);
-    EXPECT_TRUE(dump()["processWide"]["ItemMover.selectedItem"].is_null());
-    EXPECT_FALSE(dump()["processWide"]["ItemMover.stop"].get<bool>());
+    expectACleanRunBackAtTheStart();
 }
 
 // Every thing the script carried ends on the place it was given, and the places it left are
@@ -248,7 +190,7 @@ TEST_F(GardenScript, FirefliesTwinkle) {
 // The script depends on nothing but the room's opening state: played after the main menu's play
 // button has led into the garden (as the journey will play it), it ends the same way.
 TEST_F(GardenScript, EndsTheSameWhenTheMenuLeadsIntoTheGarden) {
-    auto text = eng::readAssetFile(std::string(PLAY_ASSETS) + "/scripts/" + kScript);
+    auto text = eng::readAssetFile(std::string(PLAY_ASSETS) + "/scripts/" + Garden::kScript);
     ASSERT_TRUE(text);
     const std::filesystem::path spliced =
         std::filesystem::temp_directory_path() / "play-rooms-garden-spliced.txt";

@@ -21,8 +21,7 @@ from web_test import CHROMIUM_FLAGS, ROOT, Site, chromium  # noqa: E402
 
 def one_run(port):
     with tempfile.TemporaryDirectory(ignore_cleanup_errors=True) as profile:
-        flags = [f for f in CHROMIUM_FLAGS if not f.startswith("--virtual-time")]
-        p = subprocess.Popen([chromium(), *flags, f"--user-data-dir={profile}",
+        p = subprocess.Popen([chromium(), *CHROMIUM_FLAGS, f"--user-data-dir={profile}",
                               "--enable-logging=stderr", "--remote-debugging-port=0",
                               f"http://127.0.0.1:{port}/index.html"],
                              stderr=subprocess.PIPE, stdout=subprocess.DEVNULL, text=True)

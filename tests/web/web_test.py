@@ -2,8 +2,8 @@
 """The game in headless Chromium, against game-sim.
 
 For each case the page plays a simulator script given in its address (index.html?scene=..&
-script=..) and writes its dump and a picture of its canvas into the page; Chromium prints the
-page (--dump-dom). The dump must equal game-sim's for the same scene and script, and the
+script=..) and writes its dump and a picture of its canvas into the page, which the test reads
+through Chromium's DevTools protocol. The dump must equal game-sim's for the same scene and script, and the
 picture must show the scene: cell by cell it must match the desktop game's software-rendered
 screenshot of the same run, a renderer written separately, within a tolerance for text and
 smoothing (texts are laid out by different font engines).
@@ -19,13 +19,11 @@ import functools
 import http.server
 import json
 import os
-import re
 import shutil
 import subprocess
 import sys
 import tempfile
 import threading
-import time
 import unittest
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
@@ -45,7 +43,7 @@ CASES = [
 CHROMIUM_FLAGS = [
     "--headless=new", "--no-sandbox", "--use-angle=swiftshader", "--enable-unsafe-swiftshader",
     "--disable-gpu-sandbox", "--no-first-run", "--hide-scrollbars", "--mute-audio",
-    "--window-size=1920,1080", "--virtual-time-budget=30000",
+    "--window-size=1920,1080",
 ]
 
 
@@ -76,24 +74,25 @@ class Quiet(http.server.SimpleHTTPRequestHandler):
         pass
 
 
-def data_url(page, element_id):
-    m = re.search(r'id="%s"[^>]*src="data:image/png;base64,([^"]+)"' % element_id, page)
-    if not m:
-        m = re.search(r'src="data:image/png;base64,([^"]+)"[^>]*id="%s"' % element_id, page)
-    return base64.b64decode(m.group(1)) if m else None
+def png_of(data_url):
+    prefix = "data:image/png;base64,"
+    return base64.b64decode(data_url[len(prefix):]) if data_url.startswith(prefix) else None
 
 
-def page_report(port, scene, script, profile):
-    """The page's dump (parsed), its thumbnail PNG bytes and its full screenshot PNG bytes."""
+def page_report(port, scene, script):
+    """The page's dump (parsed), its thumbnail PNG bytes and its full screenshot PNG bytes.
+    The page draws its last frame once that frame's pictures have come from the site, so the
+    report is waited for in real time (a virtual time budget can run out while the browser
+    decodes them: it does not count that as pending work)."""
     url = f"http://127.0.0.1:{port}/index.html?scene={scene}&script={script}"
-    out = subprocess.run([chromium(), *CHROMIUM_FLAGS, f"--user-data-dir={profile}",
-                          "--dump-dom", url], capture_output=True, text=True, timeout=120)
-    m = re.search(r'<pre id="dump">(.*?)</pre>', out.stdout, re.S)
-    if not m:
-        raise AssertionError(f"the page reported nothing for {url}:\n{out.stderr[-3000:]}")
-    import html
-    dump = json.loads(html.unescape(m.group(1)))
-    return dump, data_url(out.stdout, "thumb"), data_url(out.stdout, "shot")
+    page = Page(chromium(), CHROMIUM_FLAGS, url)
+    try:
+        page.wait_for("document.title === 'done'", 120)
+        text, thumb, shot = page.evaluate("""[document.getElementById('dump').textContent,
+            document.getElementById('thumb').src, document.getElementById('shot').src]""")
+    finally:
+        page.close()
+    return json.loads(text), png_of(thumb), png_of(shot)
 
 
 def sim_dump(scene, script, folder):
@@ -133,7 +132,7 @@ class PageAgainstSimulator(unittest.TestCase):
         for scene, script in CASES:
             with self.subTest(scene=scene, script=script), \
                     tempfile.TemporaryDirectory(ignore_cleanup_errors=True) as tmp:
-                dump, thumb, shot = page_report(self.site.port, scene, script, tmp)
+                dump, thumb, shot = page_report(self.site.port, scene, script)
                 self.assertNotIn("error", dump, dump.get("error"))
                 self.assertEqual(dump, sim_dump(scene, script, tmp))
 
@@ -151,7 +150,7 @@ class PageAgainstSimulator(unittest.TestCase):
 
 
 class LivePage(unittest.TestCase):
-    """The page as a player gets it: the mouse through pointer events, the installed app."""
+    """The page as a player gets it: the mouse through pointer events, sound, the installed app."""
 
     @classmethod
     def setUpClass(cls):
@@ -162,9 +161,8 @@ class LivePage(unittest.TestCase):
         cls.site.close()
 
     def test_a_tap_on_play_leaves_the_menu_and_the_files_are_kept_for_offline_play(self):
-        flags = [f for f in CHROMIUM_FLAGS if not f.startswith("--virtual-time")]
         flags = [f if not f.startswith("--window-size") else "--window-size=1280,720"
-                 for f in flags]
+                 for f in CHROMIUM_FLAGS]
         page = Page(chromium(), flags, f"http://127.0.0.1:{self.site.port}/index.html")
         try:
             page.wait_for("document.body.getAttribute('data-scene') === 'MainMenu'")
@@ -182,6 +180,8 @@ class LivePage(unittest.TestCase):
                 except AssertionError:
                     pass
             self.assertTrue(page.evaluate(left), "a tap on play did not leave the menu")
+            # The menu's music and the tap's sounds reach Web Audio, fetched and decoded.
+            page.wait_for("Object.values(webSound.buffers).some(b => b instanceof AudioBuffer)", 10)
             # The service worker holds the game's files once the page has loaded.
             page.wait_for("navigator.serviceWorker.ready.then(r => !!r.active)")
             kept = page.wait_for("""caches.keys().then(ks => Promise.all(ks.map(k =>
@@ -189,6 +189,13 @@ class LivePage(unittest.TestCase):
                 new URL(r.url).pathname))""")
             for f in ("/game.wasm", "/game.data", "/game.js", "/index.html"):
                 self.assertIn(f, kept)
+            # Pictures and sounds are files of their own, fetched as scenes need them: every
+            # one must be kept too, or a room not yet visited would be empty offline.
+            assets = {"/" + os.path.relpath(os.path.join(d, f), ARGS.site)
+                      for d, _, fs in os.walk(os.path.join(ARGS.site, "assets")) for f in fs}
+            self.assertTrue(any(a.endswith(".png") for a in assets)
+                            and any(a.endswith(".wav") for a in assets), "no assets in the site")
+            self.assertEqual(sorted(assets - set(kept)), [])
         finally:
             page.close()
 

@@ -1,11 +1,13 @@
-// Keeps the game's files so the page plays offline once it has loaded: the shell and the
-// game are cached on install; every later request is answered from the cache first and
-// refreshed from the network when there is one. A new build (a new VERSION, written by
-// scripts/web.sh) gets a cache of its own and the old one goes.
+// Keeps the game's files so the page plays offline once it has loaded: the shell, the game
+// and its pictures and sounds are cached on install; every later request is answered from the
+// cache first and refreshed from the network when there is one. A new build (a new VERSION,
+// written by scripts/web.sh) gets a cache of its own and the old one goes.
 const VERSION = 'dev';
 const CACHE = 'play-rooms-' + VERSION;
+// The pictures and sounds, each a file of the site (written by scripts/web.sh).
+const ASSETS = [];
 const FILES = ['./', './index.html', './game.js', './game.wasm', './game.data',
-               './manifest.webmanifest', './icon.svg'];
+               './manifest.webmanifest', './icon.svg', ...ASSETS];
 
 self.addEventListener('install', (e) => {
   e.waitUntil(caches.open(CACHE).then((c) => c.addAll(FILES)).then(() => self.skipWaiting()));

@@ -110,7 +110,7 @@ TEST_F(PhysicsQueries, LayerMasksFilterEveryQuery) {
     EXPECT_EQ(physics.raycastAll({-3, 0}, {1, 0}, 10, items).size(), 1u);
     EXPECT_EQ(physics.overlapPoint({0, 0}, 0).size(), 0u);
     EXPECT_EQ(physics.overlapPoint({0, 0}).size(), 2u);
-    // The layer is read at query time, so changing it needs no notice.
+    // A layer changed after the collider joined the tree holds from the next query on.
     item.setLayer(0);
     EXPECT_EQ(physics.overlapPoint({0, 0}, items).size(), 0u);
 }
@@ -141,6 +141,39 @@ TEST_F(PhysicsQueries, DisabledInactiveAndDestroyedCollidersTakeNoPart) {
     EXPECT_EQ(names(physics.overlapPoint({0, 0})), (Names{"UnderInactive", "Disabled", "Kept"}));
     e.step(1.0 / 60);
     EXPECT_EQ(physics.colliderCount(), 3);
+}
+
+namespace {
+
+// Queries the point (0, 0) when it is turned off, and keeps what it found.
+struct QueryOnDisable : Component {
+    std::vector<Names>* found = nullptr;
+    void onDisable() override { found->push_back(names(engine().physics().overlapPoint({0, 0}))); }
+};
+
+}  // namespace
+
+// A subtree is turned off one component at a time, and a collider leaves the tree only at its
+// own turn: a handler that runs earlier and queries must not find the ones still waiting.
+TEST_F(PhysicsQueries, CollidersWaitingToBeTurnedOffAreNotFoundByEarlierHandlers) {
+    boxAt(e, "Outside", {0, 0});
+    for (const char* how : {"deactivate", "destroy"}) {
+        SCOPED_TRACE(how);
+        std::vector<Names> found;
+        GameObject& parent = e.createObject("Parent");
+        GameObject& first = e.createObject("First", &parent.transform());
+        first.addComponent<QueryOnDisable>().found = &found;
+        first.addComponent<BoxCollider>().setSize({1, 1});  // after the handler on its object
+        boxAt(e, "Second", {0, 0}, {1, 1}, &parent.transform());
+        ASSERT_EQ(names(physics.overlapPoint({0, 0})), (Names{"Outside", "First", "Second"}));
+
+        if (std::string(how) == "deactivate")
+            parent.setActive(false);
+        else
+            e.destroy(parent);
+        EXPECT_EQ(found, std::vector<Names>{Names{"Outside"}});
+        EXPECT_EQ(names(physics.overlapPoint({0, 0})), Names{"Outside"});
+    }
 }
 
 // --- Shapes --------------------------------------------------------------------------------
@@ -276,6 +309,15 @@ TEST_F(PhysicsQueries, BroadphaseAgreesWithTestingEveryCollider) {
             ASSERT_EQ(names(found), brute([&](const Shape2D& s) { return overlap(s, probe); }));
             physics.overlapPoint(c, kAllLayers, found);
             ASSERT_EQ(names(found), brute([&](const Shape2D& s) { return s.contains(c); }));
+            // A collider's own shape as the probe: it is found through its entry in the tree,
+            // which rebuilds move.
+            Collider& self = *objs[rng() % objs.size()]->getComponent<Collider>();
+            if (!self.takesPart()) continue;
+            physics.overlapCollider(self, kAllLayers, found);
+            const Shape2D own = self.worldShape();
+            Names others = brute([&](const Shape2D& s) { return overlap(s, own); });
+            std::erase(others, self.gameObject().name());
+            ASSERT_EQ(names(found), others);
         }
         ASSERT_TRUE(physics.tree().validate());
     }

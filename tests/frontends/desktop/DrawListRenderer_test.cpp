@@ -199,9 +199,7 @@ TEST_F(HandMadeList, UprightQuadsLookAsTheirTrianglesDo) {
             mesh.clear();
             mesh.addQuad(q, view, e ? e->width : 0, e ? e->height : 0);
             if (e) SDL_SetTextureBlendMode(e->texture, SDL_BLENDMODE_BLEND);
-            SDL_RenderGeometry(renderer, e ? e->texture : nullptr, mesh.vertices().data(),
-                               static_cast<int>(mesh.vertices().size()), mesh.indices().data(),
-                               static_cast<int>(mesh.indices().size()));
+            renderGeometry(renderer, e ? e->texture : nullptr, mesh);
         }
         return shot();
     };

@@ -82,8 +82,11 @@ TEST_F(Journey, EveryRouteByTouchReachesEveryScene) {
         "Loading",         "DotsMiniGame4",     "LoadingMenu",
         "LaunchScene",  // DotGame.BackBtn
         "Loading",         "OutDoorScene",
-        "KItchenScene",                  // the garden's house door
-        "LoadingMenu",     "MainMenu"};  // SettingPopup.HomeBtn
+        "KItchenScene",                        // the garden's house door
+        "LoadingMenu",     "LaunchScene",      // MUgWork.LaunchFunction
+        "LoadingMenu",     "MakeUpRoomScene",  // Mirror.BedRoomFunction
+        "LoadingMenu",     "KItchenScene",     // DressUpScript.KitchenFunction
+        "LoadingMenu",     "MainMenu"};        // SettingPopup.HomeBtn
     EXPECT_EQ(visited, expected);
 
     std::set<std::string> scenes(visited.begin(), visited.end());
