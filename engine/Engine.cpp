@@ -420,11 +420,14 @@ void Engine::step(double realDeltaTime) {
     time_.unscaledTime += realDeltaTime;
     time_.time += time_.deltaTime;
     input_.beginFrame();
+    // What arrived since the last frame (a scene loaded at its end) starts before the frame's
+    // presses, clicks and contacts reach it, as its first-active handler promises.
+    runStarts();
     eventSystem_.update();
     platform_->poll();
     physics_.update(std::min(time_.deltaTime, kMaxPhysicsDeltaTime));
 
-    runStarts();
+    runStarts();  // what those made
     runUpdates();
     delayedCalls_.update(time_.deltaTime, time_.frameCount);
     routines_.update(time_.deltaTime, time_.frameCount);

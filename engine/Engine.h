@@ -7,6 +7,8 @@
 //
 // A frame (step):
 //   1. time advances (scaled = real × time scale); input turns queued events into phases;
+//      components not yet started (a scene loaded at the end of the last frame) get their
+//      first-active handlers, so no press, click or contact reaches one before it;
 //      the platform services deliver what is due (web answers, the rate prompt's answer)
 //   1b. physics: the fixed steps due (contacts), then pointer presses on colliders (Physics)
 //   2. first-active handlers of components not yet started, then frame steps, in scene order

@@ -4,7 +4,9 @@
 # Targets: scene_loader (scene, manifest and catalog text), icon_feed, picture_decoder,
 # input_script. The corpus (build-fuzz/corpus/<target>) starts from the seeds in the tree (the
 # scene test fixtures, fuzz/feed-seeds, fuzz/corpus/<target>) and grows across runs; crashes,
-# leaks and hangs land in build-fuzz/findings/.
+# leaks and hangs land in build-fuzz/findings/. To keep a run's gains in the tree, small (the
+# fewest inputs that reach every edge):
+#   build-fuzz/bin/TARGET_fuzz -merge=1 -use_counters=0 fuzz/corpus/TARGET build-fuzz/corpus/TARGET
 set -euo pipefail
 cd "$(dirname "$0")/.."
 seconds="${1:-60}"
@@ -26,9 +28,11 @@ case "$target" in
     cp -n assets/manifest.json "$corpus"/manifest.json
     for c in assets/catalogs/*.json; do cp -n "$c" "$corpus/catalog-$(basename "$c")"; done
     dict=(-dict=fuzz/scene.dict) ;;
-  picture_decoder | input_script) cp -n fuzz/corpus/"$target"/* "$corpus"/ ;;
+  picture_decoder | input_script) ;;
   *) echo "fuzz.sh: unknown target $target" >&2; exit 2 ;;
 esac
+# The corpus kept in the tree: the inputs of earlier runs that reached new code, merged small.
+[ -d fuzz/corpus/"$target" ] && cp -n fuzz/corpus/"$target"/* "$corpus"/
 
 ./build-fuzz/bin/"${target}_fuzz" "$corpus" \
   "${dict[@]}" -max_total_time="$seconds" -timeout=10 -rss_limit_mb=2048 \

@@ -1,37 +1,72 @@
 #!/usr/bin/env bash
-# The long monkey: runs of EVENTS_PER_RUN events, seed after seed, over every scene of the
-# manifest in turn, until TOTAL events have been played (default 1,000,000), then prints the
-# figures docs/RELIABILITY.md keeps: events, scenes visited, breaks, peak memory.
+# The long monkey: TOTAL events (default 1,000,000) in runs of EVENTS_PER_RUN (default 5,000),
+# seed SOAK_SEED (default 1), then the next ... each in the next scene of the manifest, SOAK_JOBS
+# runs at a time (default 3),
+# then the figures docs/RELIABILITY.md keeps: events, scenes visited, breaks, peak memory, time.
 #   scripts/soak.sh [total] [events per run]
-# Breaks leave their shrunk input in $BUILD_DIR/soak/.
+# Uses a copy of $BUILD_DIR/bin/game-sim (default build). Each run's summary is in $BUILD_DIR/soak/runs/;
+# a break leaves its shrunk input in $BUILD_DIR/soak/soak-SEED.txt. The exit code is 1 on any
+# break, and on a run that gave no summary (a crash, or no binary).
 set -uo pipefail
 cd "$(dirname "$0")/.."
 total="${1:-1000000}"
 per="${2:-5000}"
+jobs="${SOAK_JOBS:-3}"
+first="${SOAK_SEED:-1}"
 build="${BUILD_DIR:-build}"
+sim="$build/bin/game-sim"
 out="$build/soak"
-mkdir -p "$out"
+[ -x "$sim" ] || { echo "soak: no $sim (build it first)" >&2; exit 2; }
+rm -rf "$out/runs"
+mkdir -p "$out/runs"
+# The runs use a copy, so rebuilding during a soak leaves it alone.
+cp "$sim" "$out/game-sim"
+sim="$out/game-sim"
 mapfile -t scenes < <(python3 -c 'import json,re
 t=open("assets/manifest.json").read()
 t=re.sub(r"^\s*//.*$","",t,flags=re.M)
 print("\n".join(s["name"] for s in json.loads(t)["scenes"]))')
-played=0 runs=0 breaks=0 peak=0 seed=1
-declare -A visited
+runs=$(( (total + per - 1) / per ))
+
+# One run: its game-sim summary line, exit code and messages in runs/SEED.{out,rc,err}.
+run_one() {
+  local seed="$1" events="$2" scene="${scenes[$(( ($1 - first) % ${#scenes[@]} ))]}"
+  "$sim" --manifest assets/manifest.json --scene "$scene" --monkey "$seed" --events "$events" \
+    --failure "$out/soak-$seed.txt" >"$out/runs/$seed.out" 2>"$out/runs/$seed.err"
+  echo $? >"$out/runs/$seed.rc"
+  echo "soak: run $((seed - first + 1))/$runs ($scene): $(tail -n 1 "$out/runs/$seed.out" | sed 's/^game-sim: //')"
+}
+
 start=$(date +%s)
-while [ "$played" -lt "$total" ]; do
-  scene="${scenes[$(( (seed - 1) % ${#scenes[@]} ))]}"
-  line=$("$build/bin/game-sim" --manifest assets/manifest.json --scene "$scene" --monkey "$seed" \
-    --events "$per" --failure "$out/soak-${seed}.txt" 2>"$out/last.err" | tail -1)
-  [ -s "$out/last.err" ] && { cat "$out/last.err"; breaks=$((breaks + 1)); }
+last=$((first + runs - 1))
+for seed in $(seq "$first" "$last"); do
+  events=$per
+  [ "$seed" -eq "$last" ] && events=$(( total - per * (runs - 1) ))
+  while [ "$(jobs -rp | wc -l)" -ge "$jobs" ]; do wait -n; done
+  run_one "$seed" "$events" &
+done
+wait
+elapsed=$(( $(date +%s) - start ))
+
+played=0 breaks=0 peak=0
+declare -A visited
+for seed in $(seq "$first" "$last"); do
+  line=$(tail -n 1 "$out/runs/$seed.out" 2>/dev/null)
   ev=$(sed -n 's/.*: \([0-9]*\) events.*/\1/p' <<<"$line")
   kb=$(sed -n 's/.*, \([0-9]*\) kB at most.*/\1/p' <<<"$line")
   list=$(sed -n 's/.*scene(s) (\(.*\)), memory.*/\1/p' <<<"$line")
   IFS=',' read -ra seen <<<"$list"
   for s in "${seen[@]}"; do visited["${s# }"]=1; done
-  played=$((played + ${ev:-0})); runs=$((runs + 1)); seed=$((seed + 1))
+  played=$((played + ${ev:-0}))
   [ "${kb:-0}" -gt "$peak" ] && peak=$kb
-  echo "soak: run $runs ($scene, seed $((seed - 1))): ${ev:-?} events; total $played, peak $peak kB, breaks $breaks, ${#visited[@]} scene(s)"
-  [ -z "$ev" ] && { echo "soak: run $seed gave no summary: $line"; breaks=$((breaks + 1)); }
+  if [ -z "$ev" ] || [ "$(cat "$out/runs/$seed.rc" 2>/dev/null)" != 0 ]; then
+    breaks=$((breaks + 1))
+    echo "soak: run $seed broke:"
+    sed 's/^/  /' "$out/runs/$seed.err"
+    [ -z "$ev" ] && echo "  (no summary: $line)"
+  fi
 done
-echo "soak: $played events in $runs runs, $(( $(date +%s) - start )) s, ${#visited[@]} scene(s) visited (${!visited[*]}), $breaks break(s), peak resident $peak kB"
-[ "$breaks" -eq 0 ]
+echo "soak: $played events in $runs runs, $elapsed s ($jobs at a time), ${#visited[@]} scene(s)" \
+  "visited ($(tr ' ' '\n' <<<"${!visited[*]}" | sort | paste -sd ' ')), $breaks break(s)," \
+  "peak resident $peak kB"
+[ "$breaks" -eq 0 ] && [ "$played" -eq "$total" ]

@@ -4,7 +4,7 @@
 //   onCreate    once, when the object is first active in the hierarchy
 //   onEnable    each time the component becomes enabled and its object active in the hierarchy
 //   onDisable   each time that stops, and before destruction
-//   onStart     once, before the first onUpdate
+//   onStart     once, before the first onUpdate, contact or pointer press
 //   onUpdate    once a frame while enabled
 //   onDestroy   when the component is freed at the end of the frame it was destroyed in
 //

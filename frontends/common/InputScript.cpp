@@ -193,7 +193,7 @@ std::string checkValues(const ScriptStep& s) {
             return s.text != "escape" ? "unknown key " + quote(s.text) + " (only escape)" : "";
         case Kind::Rate:
             return s.text != "Send" && s.text != "NotNow" && s.text != "Never"
-                       ? "unknown answer \"" + s.text + "\" (Send, NotNow or Never)"
+                       ? "unknown answer " + quote(s.text) + " (Send, NotNow or Never)"
                        : "";
         case Kind::Call: {
             const size_t dot = s.text2.find('.');

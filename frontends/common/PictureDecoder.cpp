@@ -26,13 +26,28 @@ unsigned be16(std::string_view b, size_t at) {
            static_cast<unsigned char>(b[at + 1]);
 }
 
+unsigned long long be32(std::string_view b, size_t at) {
+    return static_cast<unsigned long long>(be16(b, at)) << 16 | be16(b, at + 2);
+}
+
+// Whether every chunk up to IEND fits in the bytes. stb grows its buffer to a chunk's declared
+// length before it reads the chunk: a 2 kB file declaring a 1 GB chunk had it ask for 2 GB.
+bool pngChunksFit(std::string_view b) {
+    for (size_t i = 8; i + 8 <= b.size();) {
+        const unsigned long long length = be32(b, i);
+        if (length + 12 > b.size() - i) return false;  // length, type, data, checksum
+        if (b.substr(i + 4, 4) == "IEND") break;
+        i += 12 + static_cast<size_t>(length);
+    }
+    return true;
+}
+
 // The size a header declares, read here rather than by stb: stb refuses an absurd size and then
 // tries its other formats, so its last word would be "unknown image type", not the size.
 std::optional<std::pair<long long, long long>> declaredSize(std::string_view b) {
     if (isPng(b)) {
         if (b.size() < 24 || b.substr(12, 4) != "IHDR") return std::nullopt;
-        auto be32 = [&](size_t at) { return (long long)be16(b, at) << 16 | be16(b, at + 2); };
-        return std::pair{be32(16), be32(20)};
+        return std::pair{static_cast<long long>(be32(b, 16)), static_cast<long long>(be32(b, 20))};
     }
     size_t i = 2;  // after the start-of-image marker
     while (i + 1 < b.size()) {
@@ -90,6 +105,10 @@ eng::WebPicture decodePicture(std::string_view bytes, int maxSide) {
             out.error = overLimit(dw, dh, maxSide);
             return out;
         }
+    }
+    if (isPng(bytes) && !pngChunksFit(bytes)) {
+        out.error = "corrupt picture (a chunk runs past the end of the file)";
+        return out;
     }
     int w = 0, h = 0, channels = 0;
     // The header first, so a forged size is refused before any pixels are allocated.

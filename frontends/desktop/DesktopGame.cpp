@@ -7,6 +7,7 @@
 #include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <utility>
 
 #include "engine/Engine.h"
 #include "engine/data/AssetFiles.h"
@@ -28,7 +29,7 @@ namespace front::desktop {
 const char* const kGameUsage =
     "usage: game [--scene NAME] [--manifest FILE] [--size WxH] [--software]\n"
     "            [--screenshot FILE [--frames N]] [--input SCRIPT] [--no-sound] [--overlay]\n"
-    "            [--log FILE] [--verbose]\n"
+    "            [--log FILE] [--verbose] [--monkey SEED [--events N]]\n"
     "       game --help\n"
     "  --screenshot FILE  run N frames (default: the input script's length, at least 1),\n"
     "                     write a PNG of the window and exit; works without a display with\n"
@@ -37,6 +38,11 @@ const char* const kGameUsage =
     "                     (1/60 s a frame); game-sim --input FILE replays it\n"
     "  --input SCRIPT     play a game-sim input script through SDL mouse events (its input\n"
     "                     and time steps; the others are game-sim's own)\n"
+    "  --monkey SEED      play game-sim's monkey on screen: its seeded random input (the\n"
+    "                     same generator) through SDL events, 1/60 s a frame, with its checks\n"
+    "                     after every frame; --events N (default 1000) ends the run, a break\n"
+    "                     ends it with exit code 1. Preferences stay in memory and addresses\n"
+    "                     are not opened. Headless: SDL_VIDEODRIVER=dummy\n"
     "  --setting KEY=VALUE  replace one of the manifest's settings (repeatable), e.g.\n"
     "                     --setting promoFeedAddress=http://127.0.0.1:8765/feed\n"
     "  --log FILE         write the diagnostic log there (default: game.log in the\n"
@@ -70,6 +76,7 @@ bool headlessVideoDriver() {
 std::optional<GameOptions> parseGameCommandLine(int argc, const char* const* argv,
                                                 std::string& error) {
     GameOptions o;
+    bool events = false;
     for (int i = 1; i < argc; ++i)
         if (std::string_view(argv[i]) == "--help" || std::string_view(argv[i]) == "-h") {
             o.help = true;
@@ -114,6 +121,14 @@ std::optional<GameOptions> parseGameCommandLine(int argc, const char* const* arg
         } else if (flag == "--record") {
             o.record = value;
             o.fixedStep = true;  // the replay steps 1/60 s a frame: so does the recorded run
+        } else if (flag == "--monkey") {
+            uint64_t seed = 0;
+            ok = parseNumber(value, seed);
+            if (ok) o.monkey = seed;
+            o.fixedStep = true;  // the frames game-sim's monkey plays
+        } else if (flag == "--events") {
+            ok = parseNumber(value, o.monkeyEvents) && o.monkeyEvents > 0;
+            events = true;
         } else if (flag == "--setting") {
             const auto eq = value.find('=');
             ok = eq != std::string_view::npos && eq > 0;
@@ -134,6 +149,14 @@ std::optional<GameOptions> parseGameCommandLine(int argc, const char* const* arg
     }
     if (o.frames > 0 && o.screenshot.empty()) {
         error = "--frames goes with --screenshot";
+        return std::nullopt;
+    }
+    if (events && !o.monkey) {
+        error = "--events goes with --monkey";
+        return std::nullopt;
+    }
+    if (o.monkey && !o.inputScript.empty()) {
+        error = "--monkey and --input both play input: give one";
         return std::nullopt;
     }
     return o;
@@ -241,6 +264,7 @@ bool DesktopGame::open() {
 
     eng::EngineConfig config;
     config.echoLog = options_.echoLog;
+    if (options_.monkey) config.seed = *options_.monkey;  // as game-sim seeds its monkey's run
     seed_ = config.seed;
     engine_ = std::make_unique<eng::Engine>(config);
     openLogFile();
@@ -248,11 +272,13 @@ bool DesktopGame::open() {
     front::DesktopServicesConfig services;
     services.answerRatePromptsAutomatically = false;
     services.showPointer = [](bool on) { SDL_ShowCursor(on ? SDL_ENABLE : SDL_DISABLE); };
+    // The monkey presses every button, the store's and the policy's included: nothing opens.
+    if (options_.monkey) services.launcher = {"true"};
     services_ = &static_cast<front::DesktopServices&>(
         engine_->setPlatform(std::make_unique<front::DesktopServices>(engine_->log(), services)));
 
     std::string prefs = options_.preferences;
-    if (prefs.empty()) {
+    if (prefs.empty() && !options_.monkey) {  // the monkey's toggles stay in memory
         const std::string folder = userDataFolder(kAppFolder);
         std::error_code ec;
         std::filesystem::create_directories(folder, ec);
@@ -286,7 +312,7 @@ bool DesktopGame::open() {
         else
             engine_->log().write(std::string("Desktop: no sound: ") + SDL_GetError());
     }
-    if (!steps.empty() || !options_.inputScript.empty())
+    if (!steps.empty() || !options_.inputScript.empty() || options_.monkey)
         script_ = std::make_unique<ScriptedMouse>(std::move(steps), kFixedStep);
     updateSizes();
 
@@ -297,6 +323,22 @@ bool DesktopGame::open() {
     if (engine_->scenes().activeSceneName() != scene) {
         error_ = "scene \"" + scene + "\" did not load (see the log)";
         return false;
+    }
+    if (options_.monkey) {
+        int pw = 0, ph = 0;
+        if (SDL_GetRendererOutputSize(renderer_, &pw, &ph) != 0)
+            pw = options_.width, ph = options_.height;
+        front::MonkeyInputOptions input;
+        input.seed = *options_.monkey;
+        input.screenWidth = pw;
+        input.screenHeight = ph;
+        input.cancels = false;  // no mouse or touch screen takes its fingers away
+        for (const char* answer : {"Rate", "NotNow", "Never"})
+            input.rateAnswerButtons.push_back(std::string("RatePrompt/Panel/") + answer);
+        monkey_ = std::make_unique<front::MonkeyInput>(*engine_, std::move(input));
+        checks_ = std::make_unique<front::MonkeyChecks>(*engine_);
+        engine_->log().addSink([this](const std::string& line) { checks_->noteLog(line); });
+        monkeyRun_.scenes.insert(scene);
     }
     if (!options_.record.empty()) {
         int pw = 0, ph = 0;
@@ -332,6 +374,10 @@ bool DesktopGame::frame() {
     const bool fixed = options_.fixedStep || script_ || !options_.screenshot.empty();
     const double dt = fixed ? kFixedStep : clock_.tick();
 
+    if (monkey_ && !monkeyBeforeFrame()) {
+        quit_ = true;
+        return false;
+    }
     if (script_) script_->beforeFrame(*engine_);
     SDL_Event e;
     while (SDL_PollEvent(&e)) {
@@ -353,6 +399,7 @@ bool DesktopGame::frame() {
     uint64_t t0 = SDL_GetPerformanceCounter();
     engine_->step(dt);
     if (recorder_) recorder_->frameRan();
+    if (monkey_) monkeyAfterFrame();
     const double stepMs = millisecondsSince(t0);
     sound_->update(*engine_);
 
@@ -380,14 +427,43 @@ bool DesktopGame::frame() {
     recentFrameMs_ += (stepMs + drawMs - recentFrameMs_) * k;
     if (wall > 0) recentFps_ += (1000.0 / wall - recentFps_) * k;
 
-    // Without vsync an interactive window would spin: hold it near 60 frames a second.
-    if (!vsync_ && !fixed) {
+    // Without vsync an interactive window would spin: hold it near 60 frames a second (the
+    // monkey's too, so that it can be watched).
+    if (!vsync_ && (!fixed || (monkey_ && !headlessVideoDriver()))) {
         const double spare = 1000.0 * kFixedStep - wall;
         if (spare > 1) SDL_Delay(static_cast<Uint32>(spare));
     }
     applySleepTimeout();
-    if (engine_->platform().quitRequested()) quit_ = true;
+    if (engine_->platform().quitRequested()) {
+        if (!monkey_) {
+            quit_ = true;
+        } else if (!std::exchange(quitIgnored_, true)) {
+            // As in game-sim, whose platform only records the request: the run goes on.
+            engine_->log().write("Desktop: the game asked to quit; the monkey plays on");
+        }
+    }
     return !quit_;
+}
+
+// The next event once the last one has played; false when all of them have.
+bool DesktopGame::monkeyBeforeFrame() {
+    if (!script_->finished()) return true;
+    if (monkeyRun_.events >= options_.monkeyEvents) return false;
+    const std::vector<front::ScriptStep> steps = monkey_->next();
+    script_->append(steps);
+    monkeyRun_.steps.insert(monkeyRun_.steps.end(), steps.begin(), steps.end());
+    ++monkeyRun_.events;
+    return true;
+}
+
+void DesktopGame::monkeyAfterFrame() {
+    monkeyRun_.scenes.insert(engine_->scenes().activeSceneName());
+    if (monkeyRun_.broke) return;
+    monkeyRun_.broke = checks_->afterFrame();
+    if (!monkeyRun_.broke) return;
+    error_ = monkeyRun_.broke->describe(*options_.monkey) +
+             " (game-sim --monkey replays and shrinks it)";
+    quit_ = true;
 }
 
 // The game's "never sleep" keeps the screen saver off while it plays; SDL's own default (off
@@ -453,7 +529,8 @@ int DesktopGame::run() {
     }
     while (frame()) {
     }
-    return saveRecording() ? 0 : 1;
+    const bool saved = saveRecording();
+    return saved && !monkeyRun_.broke ? 0 : 1;
 }
 
 }  // namespace front::desktop

@@ -2,7 +2,8 @@
 // frame. It steps the engine (the real-time clock, or a fixed 1/60 s for scripted runs and
 // screenshots), feeds it the mouse, touch and keys (SdlInput), renders its draw list
 // (DrawListRenderer), plays its sound (SoundPlayer) and keeps its preferences in the user's data
-// folder. It holds no game rules.
+// folder. It holds no game rules. With a monkey seed it plays game-sim's monkey on screen: the
+// same random input (frontends/common/MonkeyInput) through SDL events, and the same checks.
 //
 // Rendering prefers an accelerated renderer with vsync and falls back to SDL's software
 // renderer, which is also the one used under the offscreen and dummy video drivers, so the
@@ -11,16 +12,22 @@
 
 #include <SDL2/SDL.h>
 
+#include <cstdint>
 #include <fstream>
 #include <map>
 #include <memory>
 #include <optional>
+#include <set>
 #include <string>
+#include <vector>
 
 #include "engine/core/Time.h"
 #include "engine/render/DrawList.h"
 
 #include "engine/platform/PlatformServices.h"
+#include "frontends/common/InputScript.h"
+#include "frontends/common/MonkeyChecks.h"
+#include "frontends/common/MonkeyInput.h"
 
 namespace eng {
 class Engine;
@@ -46,6 +53,8 @@ struct GameOptions {
     long frames = 0;                 // with a screenshot: 0 means the input script's length
     std::string inputScript;         // a game-sim script played as SDL events
     std::string record;              // write the session as a game-sim script (fixed step)
+    std::optional<uint64_t> monkey;  // play the monkey's random input from this seed
+    long monkeyEvents = 1000;        // how many of its events (--events)
     bool software = false;           // never try an accelerated renderer
     bool hidden = false;             // make the window hidden (tests)
     bool fixedStep = false;          // 1/60 s frames; a script or a screenshot implies it
@@ -62,6 +71,14 @@ struct GameOptions {
 std::optional<GameOptions> parseGameCommandLine(int argc, const char* const* argv,
                                                 std::string& error);
 extern const char* const kGameUsage;
+
+// What a monkey run played and whether a promise broke (MonkeyChecks).
+struct MonkeyRun {
+    long events = 0;
+    std::vector<front::ScriptStep> steps;  // every step of those events, in order
+    std::set<std::string> scenes;          // every scene that was active
+    std::optional<front::MonkeyBreak> broke;
+};
 
 // Mean times of the frames so far, in milliseconds.
 struct FrameStats {
@@ -98,9 +115,13 @@ class DesktopGame {
     const FrameStats& stats() const { return total_; }
     std::string rendererName() const;
     bool overlayShown() const { return overlay_; }
+    // With --monkey: what it has played so far.
+    const MonkeyRun* monkeyRun() const { return monkey_ ? &monkeyRun_ : nullptr; }
 
   private:
     void updateSizes();
+    bool monkeyBeforeFrame();
+    void monkeyAfterFrame();
     void applySleepTimeout();
     void drawOverlay();
     std::string resolveManifest() const;
@@ -123,6 +144,10 @@ class DesktopGame {
     std::unique_ptr<SdlInput> input_;
     std::unique_ptr<ScriptedMouse> script_;
     std::unique_ptr<SessionRecorder> recorder_;
+    std::unique_ptr<front::MonkeyInput> monkey_;
+    std::unique_ptr<front::MonkeyChecks> checks_;
+    MonkeyRun monkeyRun_;
+    bool quitIgnored_ = false;
     uint64_t seed_ = 0;
     bool saveRecording();
     eng::DrawList list_;

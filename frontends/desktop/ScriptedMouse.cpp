@@ -32,6 +32,9 @@ bool ScriptedMouse::plays(const front::ScriptStep& step) {
         case Kind::Tap:
         case Kind::Key:
         case Kind::Click:
+        case Kind::Down2:
+        case Kind::Move2:
+        case Kind::Up2:
             return true;
         default:
             return false;
@@ -81,6 +84,25 @@ void ScriptedMouse::mouse(Uint32 type, eng::Vec2 screen) {
     SDL_PushEvent(&e);
 }
 
+// The second finger arrives as a touch screen's would: positions as fractions of the window,
+// from its top-left corner.
+void ScriptedMouse::finger(Uint32 type, eng::Vec2 screen) {
+    constexpr SDL_FingerID kSecondFinger = 2;
+    lastFinger_ = screen;
+    SDL_Event e{};
+    e.type = type;
+    e.tfinger.touchId = 1;
+    e.tfinger.fingerId = kSecondFinger;
+    e.tfinger.x = screen.x / static_cast<float>(pixelW_);
+    e.tfinger.y = 1 - screen.y / static_cast<float>(pixelH_);
+    e.tfinger.pressure = type == SDL_FINGERUP ? 0 : 1;
+    SDL_PushEvent(&e);
+}
+
+void ScriptedMouse::append(const std::vector<front::ScriptStep>& steps) {
+    steps_.insert(steps_.end(), steps.begin(), steps.end());
+}
+
 void ScriptedMouse::key(Uint32 type) {
     SDL_Event e{};
     e.type = type;
@@ -124,6 +146,15 @@ void ScriptedMouse::beforeFrame(eng::Engine& engine) {
                 break;
             case Kind::Up:
                 mouse(SDL_MOUSEBUTTONUP, last_);
+                break;
+            case Kind::Down2:
+                finger(SDL_FINGERDOWN, at);
+                break;
+            case Kind::Move2:
+                finger(SDL_FINGERMOTION, at);
+                break;
+            case Kind::Up2:
+                finger(SDL_FINGERUP, lastFinger_);
                 break;
             case Kind::DownWorld:
             case Kind::MoveWorld: {

@@ -1,9 +1,11 @@
 // Plays a game-sim input script (frontends/common/InputScript.h) into the desktop game as SDL
 // events, so a scripted run goes through the same input path as a person's mouse: downs, moves
 // and ups become mouse events pushed on SDL's queue before the frame that should see them, the
-// back key becomes Escape key events. Steps take frames as in game-sim (each touch, key and
-// click step one frame after it, tap and key two); world positions go through the main camera
-// as it is when the step comes. A click presses the named button through the event system.
+// second finger's become touch-screen finger events, the back key becomes Escape key events.
+// Steps may be appended while it plays (the monkey adds an event whenever the last is done). Steps
+// take frames as in game-sim (each touch, key and click step one frame after it, tap and key two);
+// world positions go through the main camera as it is when the step comes. A click presses the
+// named button through the event system.
 #pragma once
 
 #include <SDL2/SDL.h>
@@ -32,6 +34,8 @@ class ScriptedMouse {
     // the world or the platform double are game-sim's own. A script with one fails to open.
     static bool plays(const front::ScriptStep& step);
 
+    // More steps after those given (refused kinds are skipped, as plays() says).
+    void append(const std::vector<front::ScriptStep>& steps);
     // Call once before each frame's event pump: pushes what the script does this frame.
     void beforeFrame(eng::Engine& engine);
     bool finished() const { return next_ >= steps_.size() && idle_ == 0 && !secondHalf_; }
@@ -42,6 +46,7 @@ class ScriptedMouse {
     long framesOf(const front::ScriptStep& s) const;
     void mouse(Uint32 type, eng::Vec2 screen);
     void key(Uint32 type);
+    void finger(Uint32 type, eng::Vec2 screen);
 
     std::vector<front::ScriptStep> steps_;
     double frameStep_;
@@ -49,6 +54,7 @@ class ScriptedMouse {
     long idle_ = 0;
     bool secondHalf_ = false;  // tap and key steps: the release comes on the next frame
     eng::Vec2 last_;           // the pointer's last screen position
+    eng::Vec2 lastFinger_;     // the second finger's
     Uint32 window_ = 0;
     int windowW_ = 1, windowH_ = 1, pixelW_ = 1, pixelH_ = 1;
 };

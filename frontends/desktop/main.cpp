@@ -1,5 +1,6 @@
 // game: the desktop game in a window (see DesktopGame.h and kGameUsage).
 #include <cstdio>
+#include <string>
 
 #include "engine/Engine.h"
 #include "frontends/desktop/DesktopGame.h"
@@ -22,6 +23,13 @@ int main(int argc, char** argv) {
     }
     const int code = game.run();
     if (code != 0) std::fprintf(stderr, "game: %s\n", game.error().c_str());
+    if (const front::desktop::MonkeyRun* m = game.monkeyRun()) {
+        std::string scenes;
+        for (const std::string& s : m->scenes) scenes += (scenes.empty() ? "" : ", ") + s;
+        std::printf("game: monkey seed %llu: %ld events, %zu scene(s) (%s), %d break(s)\n",
+                    static_cast<unsigned long long>(*options->monkey), m->events, m->scenes.size(),
+                    scenes.c_str(), m->broke ? 1 : 0);
+    }
     const front::desktop::FrameStats& s = game.stats();
     std::printf(
         "game: %s, %ld frames, %.2f ms a frame (step %.2f, draw %.2f; present %.2f), %s renderer\n",

@@ -1,168 +1,53 @@
 #include "frontends/sim/Monkey.h"
 
-#include <cmath>
-#include <cstdio>
-#include <functional>
-#include <random>
-
-#include <unistd.h>
+#include <algorithm>
 
 #include "engine/Engine.h"
 #include "engine/platform/RecordingServices.h"
-#include "engine/render/Camera.h"
-#include "engine/ui/Button.h"
-#include "engine/ui/Canvas.h"
+#include "frontends/common/MonkeyInput.h"
 #include "frontends/sim/ScriptRunner.h"
 #include "game/GameTypes.h"
 #include "game/ProcessWideState.h"
-#include "game/core/GameManager.h"
-#include "game/menus/SettingPopup.h"
-#include "game/placement/Interactable.h"
-#include "game/placement/ItemMover.h"
-#include "game/placement/PlacingObjectData.h"
 
 namespace front::sim {
 
 namespace {
 
-using Kind = ScriptStep::Kind;
-
-constexpr int kDragLockFrames = 120;  // 2 s at 60 frames a second
-constexpr int kUiStuckFrames = 300;   // a scene change holds ForUI for well under 5 s
-constexpr int kPopupUnlockedFrames = 30;
-constexpr int kScaleFrames = 60;
 constexpr long kMemorySlackKb = 32 * 1024;
 
-long residentKb() {
-    long pages = 0, resident = 0;
-    if (std::FILE* f = std::fopen("/proc/self/statm", "r")) {
-        if (std::fscanf(f, "%ld %ld", &pages, &resident) != 2) resident = 0;
-        std::fclose(f);
+// What the record of the input played takes on the heap (about 100 bytes a step): a long run's
+// resident size grows by it, and it is the monkey's, not the game's.
+long recordKb(const std::vector<ScriptStep>& steps) {
+    // The steps written, not the vector's capacity: pages never written are not resident.
+    size_t bytes = steps.size() * sizeof(ScriptStep);
+    const size_t inPlace = std::string().capacity();  // short strings live in the step itself
+    for (const ScriptStep& s : steps)
+        for (const std::string* t : {&s.text, &s.text2})
+            if (t->capacity() > inPlace) bytes += t->capacity() + 1;
+    return static_cast<long>(bytes / 1024);
+}
+
+// The steps a person makes on the screen: a device's rate prompt is the system's and takes
+// them while it shows, so they never reach the game behind it.
+bool touchesTheScreen(const ScriptStep& s) {
+    using K = ScriptStep::Kind;
+    switch (s.kind) {
+        case K::Down:
+        case K::Move:
+        case K::Up:
+        case K::DownWorld:
+        case K::MoveWorld:
+        case K::Tap:
+        case K::Key:
+        case K::Click:
+        case K::Down2:
+        case K::Move2:
+        case K::Up2:
+            return true;
+        default:
+            return false;
     }
-    return resident * (::sysconf(_SC_PAGESIZE) / 1024);
 }
-
-void walk(eng::GameObject& o, const std::function<void(eng::GameObject&)>& visit) {
-    if (o.isDestroying()) return;
-    visit(o);
-    for (int i = 0; i < o.transform().childCount(); ++i)
-        if (eng::Transform* c = o.transform().child(i)) walk(c->gameObject(), visit);
-}
-
-void walkAll(eng::Engine& e, const std::function<void(eng::GameObject&)>& visit) {
-    for (eng::GameObject* root : e.roots())
-        if (root) walk(*root, visit);
-}
-
-// As the event system decides (a click step of a button that is not is refused).
-bool clickable(const eng::Button& b) {
-    if (!b.interactable || !b.isActiveAndEnabled()) return false;
-    const eng::Canvas* canvas = b.gameObject().getComponentInParent<eng::Canvas>();
-    return canvas && canvas->isActiveAndEnabled();
-}
-
-bool finite(eng::Vec3 v) {
-    return std::isfinite(v.x) && std::isfinite(v.y) && std::isfinite(v.z);
-}
-
-// The promises checked after every frame. Each returns the first break it sees.
-class Checks {
-  public:
-    explicit Checks(eng::Engine& e) : e_(e) {}
-
-    void noteLog(const std::string& line) {
-        if (logBreak_) return;
-        if (line.rfind("Missing reference:", 0) == 0 || line.rfind("Error in ", 0) == 0 ||
-            line.find("Assertion") != std::string::npos)
-            logBreak_ = line;
-    }
-
-    std::optional<MonkeyBreak> afterFrame() {
-        auto broke = [&](const char* kind, std::string detail) {
-            return MonkeyBreak{e_.time().frameCount, e_.scenes().activeSceneName(), kind,
-                               std::move(detail)};
-        };
-        if (logBreak_) return broke("log", *logBreak_);
-
-        std::optional<MonkeyBreak> found;
-        const eng::Transform* left = nullptr;
-        const eng::Transform* right = nullptr;
-        if (game::ItemMover* mover = game::ItemMover::instance.get()) {
-            left = mover->leftStop.get();
-            right = mover->rightStop.get();
-        }
-        const float lo = left ? left->position().x - 4 : -1e9f;
-        const float hi = right ? right->position().x + 4 : 1e9f;
-        bool popup = false;
-        walkAll(e_, [&](eng::GameObject& o) {
-            if (found) return;
-            const eng::Vec3 at = o.transform().position();
-            if (!finite(at)) {
-                found = broke("finite", o.path() + " is at a non-finite position");
-                return;
-            }
-            if (!o.activeInHierarchy()) return;
-            if (o.name() == "ExitPopup" || o.name() == "PrivacyPopup") popup = true;
-            if (auto* s = o.getComponent<game::SettingPopup>())
-                if (eng::GameObject* panel = s->SettingPanelPopup.get())
-                    if (panel->activeInHierarchy()) popup = settings_ = true;
-            if (o.getComponent<game::Interactable>() &&
-                (at.x < lo || at.x > hi || at.y < -12 || at.y > 14))
-                found = broke("bounds", o.path() + " left the room at (" + std::to_string(at.x) +
-                                            ", " + std::to_string(at.y) + ")");
-            if (auto* area = o.getComponent<game::PlacingObjectData>())
-                for (auto& point : area->arrayOfPoints) {
-                    eng::GameObject* p = point.get();
-                    if (!p) continue;
-                    int held = 0;
-                    for (int i = 0; i < p->transform().childCount(); ++i)
-                        if (eng::Transform* c = p->transform().child(i))
-                            held += !c->gameObject().isDestroying() &&
-                                    c->gameObject().getComponent<game::Interactable>() != nullptr;
-                    if (held > 1)
-                        found = broke("placement",
-                                      p->path() + " holds " + std::to_string(held) + " objects");
-                }
-        });
-        if (found) return found;
-
-        // The settings popup flag is for this frame only: recomputed from the scene above.
-        const bool settingsOpen = settings_;
-        settings_ = false;
-        if (e_.platform().ratePromptShown()) popup = true;
-        // A loading screen owns the screen as a popup does, holding ForUI while it shows.
-        const std::string& scene = e_.scenes().activeSceneName();
-        const bool loading = scene == "Loading" || scene == "LoadingMenu";
-        const bool forUi = game::GameManager::Instance().ForUI;
-        // A popup's own button may leave the scene a moment later (Home: a quarter second):
-        // ForUI may be clear that long while the popup still shows.
-        openFrames_ = popup && !forUi ? openFrames_ + 1 : 0;
-        if (openFrames_ > kPopupUnlockedFrames)
-            return broke("ui-lock", "a popup is up but ForUI is clear for 0.5 s");
-        uiFrames_ = forUi && !popup && !loading ? uiFrames_ + 1 : 0;
-        if (uiFrames_ > kUiStuckFrames)
-            return broke("ui-lock", "ForUI held for 5 s with no popup on the screen");
-        // A scene load may change the scale in the frame it arrives: a break is a scale that
-        // stays off 1 for a second with the popup closed.
-        scaleFrames_ = !settingsOpen && e_.time().timeScale != 1 ? scaleFrames_ + 1 : 0;
-        if (scaleFrames_ > kScaleFrames)
-            return broke("time-scale", "time scale " + std::to_string(e_.time().timeScale) +
-                                           " for 1 s with the settings popup closed");
-
-        releasedFrames_ = e_.input().touchCount() == 0 ? releasedFrames_ + 1 : 0;
-        if (game::ItemMover::selectedItem.get() && releasedFrames_ > kDragLockFrames)
-            return broke("drag-lock", "the drag lock still holds " +
-                                          game::ItemMover::selectedItem->path() +
-                                          " 2 s after the release");
-        return std::nullopt;
-    }
-
-  private:
-    eng::Engine& e_;
-    std::optional<std::string> logBreak_;
-    bool settings_ = false;
-    int uiFrames_ = 0, releasedFrames_ = 0, openFrames_ = 0, scaleFrames_ = 0;
-};
 
 // One run: the engine as game-sim makes it, a runner, the checks, and the scenes seen.
 class Run {
@@ -193,6 +78,12 @@ class Run {
         }
         runner_.emplace(*engine_, o_.frameStep);
         runner_->setAfterFrame([this, &report] {
+            // What the recording double keeps for dumps (sounds played, platform calls) would
+            // grow all run long; the monkey writes no dump, and its memory figure is the game's.
+            engine_->audio().clear();
+            if (auto* recording = dynamic_cast<eng::RecordingServices*>(&engine_->platform()))
+                recording->clearCalls();
+            takeFingersForThePrompt();
             report.scenes.insert(engine_->scenes().activeSceneName());
             const long rss = residentKb();
             if (report.rssAfterLoadKb == 0) report.rssAfterLoadKb = rss;
@@ -204,153 +95,38 @@ class Run {
         return true;
     }
 
-    // Plays one step; false when it could not be carried out (it then did nothing).
-    bool play(const ScriptStep& s) { return !runner_->run({s}); }
+    // Plays one step; false when it could not be carried out (it then did nothing), as a touch
+    // while the rate prompt shows (a step of an event planned before the prompt came up).
+    bool play(const ScriptStep& s) {
+        if (touchesTheScreen(s) && engine_->platform().ratePromptShown()) return false;
+        return !runner_->run({s});
+    }
     bool stopped() const { return runner_->stopped(); }
     eng::Engine& engine() { return *engine_; }
 
   private:
+    // A device's rate prompt comes up over the game and takes the fingers on the screen: the
+    // touches held then are cancelled, so a press begun before it never ends as a click behind
+    // it (a tap on the card game's back button as the game dealt and asked for a rating).
+    void takeFingersForThePrompt() {
+        const bool shown = engine_->platform().ratePromptShown();
+        if (shown && !promptShown_) {
+            eng::Input& input = engine_->input();
+            for (int i = 0; i < input.touchCount(); ++i) {
+                const eng::Touch t = input.touch(i);
+                if (t.phase != eng::TouchPhase::Ended && t.phase != eng::TouchPhase::Canceled)
+                    input.touchCancel(t.fingerId);
+            }
+        }
+        promptShown_ = shown;
+    }
+
     const MonkeyOptions& o_;
+    bool promptShown_ = false;
     std::optional<eng::Engine> engine_;
-    std::optional<Checks> checks_;
+    std::optional<MonkeyChecks> checks_;
     std::optional<ScriptRunner> runner_;
     uint64_t sink_ = 0;
-};
-
-// Random input that knows where things are: it aims at what a child would touch.
-class Generator {
-  public:
-    Generator(eng::Engine& e, const MonkeyOptions& o) : e_(e), o_(o), random_(o.seed * 7919 + 1) {}
-
-    // The steps of one event.
-    std::vector<ScriptStep> next() {
-        std::vector<ScriptStep> out;
-        if (e_.platform().ratePromptShown()) {
-            static const char* answers[] = {"Send", "NotNow", "Never"};
-            out.push_back(word(Kind::Rate, answers[pick(3)]));
-            out.push_back(frames(1));  // the prompt hears the answer on the next frame
-            return out;
-        }
-        const eng::Vec2 from = target();
-        switch (pick(12)) {
-            case 0:
-            case 1:
-                out.push_back(at(Kind::Tap, anywhere()));
-                break;
-            case 2:
-            case 3:
-                out.push_back(at(Kind::Tap, from));
-                break;
-            case 4:
-            case 5:
-            case 6: {  // a drag, across the room and sometimes off the screen
-                out.push_back(at(Kind::Down, from));
-                const int moves = 1 + pick(6);
-                eng::Vec2 p = from;
-                for (int i = 0; i < moves; ++i) {
-                    p = {p.x + spread(o_.screenWidth * 0.6f), p.y + spread(o_.screenHeight * 0.5f)};
-                    out.push_back(at(Kind::Move, p));
-                    if (pick(2)) out.push_back(frames(pick(8)));
-                }
-                out.push_back(at(Kind::Up, p));
-                if (pick(4) == 0) out.push_back(at(Kind::Tap, p));  // during the drop's settle
-                break;
-            }
-            case 7:  // a long press
-                out.push_back(at(Kind::Down, from));
-                out.push_back(frames(30 + pick(90)));
-                out.push_back(at(Kind::Up, from));
-                break;
-            case 8:  // fast down/up pairs
-                for (int i = 0, n = 1 + pick(4); i < n; ++i) {
-                    out.push_back(at(Kind::Down, from));
-                    out.push_back(at(Kind::Up, from));
-                }
-                break;
-            case 9: {  // a second finger during a press
-                out.push_back(at(Kind::Down, from));
-                out.push_back(at(Kind::Down2, anywhere()));
-                out.push_back(at(Kind::Move2, anywhere()));
-                if (pick(2)) out.push_back(at(Kind::Move, anywhere()));
-                out.push_back(at(pick(2) ? Kind::Up2 : Kind::Up, {}));
-                out.push_back(at(out.back().kind == Kind::Up ? Kind::Up2 : Kind::Up, {}));
-                if (pick(6) == 0) out.insert(out.end() - 2, at(Kind::Cancel, {}));
-                break;
-            }
-            case 10:
-                if (pick(3) == 0) {
-                    out.push_back(word(Kind::Key, "escape"));
-                    break;
-                }
-                [[fallthrough]];
-            default:
-                if (auto button = buttonPath()) out.push_back(word(Kind::Click, *button));
-                break;
-        }
-        if (pick(3) == 0) out.push_back(frames(pick(40)));
-        return out;
-    }
-
-  private:
-    int pick(int n) { return std::uniform_int_distribution<int>(0, n - 1)(random_); }
-    float spread(float r) { return std::uniform_real_distribution<float>(-r, r)(random_); }
-    eng::Vec2 anywhere() {
-        // Mostly on the screen, sometimes beyond its edges.
-        const float m = 0.25f;
-        return {std::uniform_real_distribution<float>(-m * o_.screenWidth,
-                                                      (1 + m) * o_.screenWidth)(random_),
-                std::uniform_real_distribution<float>(-m * o_.screenHeight,
-                                                      (1 + m) * o_.screenHeight)(random_)};
-    }
-    static ScriptStep at(Kind k, eng::Vec2 p) {
-        ScriptStep s;
-        s.kind = k;
-        s.a = std::round(p.x);
-        s.b = std::round(p.y);
-        return s;
-    }
-    static ScriptStep word(Kind k, std::string text) {
-        ScriptStep s;
-        s.kind = k;
-        s.text = std::move(text);
-        return s;
-    }
-    static ScriptStep frames(int n) {
-        ScriptStep s;
-        s.kind = Kind::Frames;
-        s.a = n;
-        return s;
-    }
-
-    // A draggable thing on the screen, or anywhere when there is none.
-    eng::Vec2 target() {
-        eng::Camera* cam = eng::Camera::main(e_);
-        if (!cam) return anywhere();
-        std::vector<eng::Vec2> spots;
-        walkAll(e_, [&](eng::GameObject& o) {
-            if (!o.activeInHierarchy() || !o.getComponent<game::Interactable>()) return;
-            const eng::Vec3 s = cam->worldToScreenPoint(o.transform().position());
-            if (s.x >= 0 && s.y >= 0 && s.x <= o_.screenWidth && s.y <= o_.screenHeight)
-                spots.push_back({s.x, s.y});
-        });
-        if (spots.empty() || pick(5) == 0) return anywhere();
-        return spots[pick(static_cast<int>(spots.size()))];
-    }
-
-    // A button that can be clicked now (the settings popup's included), by a path that finds it.
-    std::optional<std::string> buttonPath() {
-        std::vector<std::string> paths;
-        walkAll(e_, [&](eng::GameObject& o) {
-            if (auto* b = o.getComponent<eng::Button>())
-                if (clickable(*b) && e_.find(o.path()) == &o) paths.push_back(o.path());
-        });
-        if (paths.empty()) return std::nullopt;
-        return paths[pick(static_cast<int>(paths.size()))];
-    }
-
-    eng::Engine& e_;
-    const MonkeyOptions& o_;
-    std::mt19937_64 random_;
 };
 
 bool sameBreak(const MonkeyReport& r, const MonkeyBreak& b) {
@@ -378,11 +154,6 @@ std::vector<ScriptStep> shrink(const MonkeyOptions& o, std::vector<ScriptStep> s
 
 }  // namespace
 
-std::string MonkeyBreak::describe(uint64_t seed) const {
-    return "break at frame " + std::to_string(frame) + " in \"" + scene + "\" (seed " +
-           std::to_string(seed) + "): " + kind + ": " + detail;
-}
-
 MonkeyReport checkScript(const MonkeyOptions& o, const std::vector<ScriptStep>& steps) {
     MonkeyReport report;
     Run run(o);
@@ -401,7 +172,11 @@ MonkeyReport runMonkey(const MonkeyOptions& o) {
     {
         Run run(o);
         if (!run.open(report)) return report;
-        Generator generate(run.engine(), o);
+        MonkeyInputOptions input;
+        input.seed = o.seed;
+        input.screenWidth = o.screenWidth;
+        input.screenHeight = o.screenHeight;
+        MonkeyInput generate(run.engine(), input);
         for (long i = 0; i < o.events && !run.stopped(); ++i) {
             for (const ScriptStep& s : generate.next()) {
                 if (run.stopped()) break;
@@ -411,12 +186,14 @@ MonkeyReport runMonkey(const MonkeyOptions& o) {
         }
         report.frames = static_cast<long>(run.engine().time().frameCount);
         report.rssEndKb = residentKb();
+        report.recordKb = recordKb(report.steps);
         if (!report.broke && o.checkMemory && o.events >= 1000 &&
-            report.rssEndKb - report.rssAfterLoadKb > kMemorySlackKb)
+            report.rssEndKb - report.rssAfterLoadKb - report.recordKb > kMemorySlackKb)
             report.broke = MonkeyBreak{
                 run.engine().time().frameCount, run.engine().scenes().activeSceneName(), "memory",
                 "resident size grew from " + std::to_string(report.rssAfterLoadKb) + " kB to " +
-                    std::to_string(report.rssEndKb) + " kB"};
+                    std::to_string(report.rssEndKb) + " kB (" + std::to_string(report.recordKb) +
+                    " kB of it the record of the input)"};
     }
     if (report.broke && report.broke->kind != "memory")
         report.shrunk = shrink(o, report.steps, *report.broke);

@@ -1,8 +1,8 @@
-// The monkey: seeded random input played into the game headless, with the game's promises to
-// parents checked after every frame (see MonkeyChecks). It follows scene changes, so it travels
-// through doors, menus and mini-games. A break stops the run; the input that led to it is then
-// shrunk (steps removed while the same break still happens) into a simulator script that
-// `game-sim --input FILE --check` replays to that break.
+// The monkey: seeded random input (frontends/common/MonkeyInput.h) played into the game
+// headless, with the game's promises to parents checked after every frame (MonkeyChecks.h). It
+// follows scene changes, so it travels through doors, menus and mini-games. A break stops the run;
+// the input that led to it is then shrunk (steps removed while the same break still happens) into a
+// simulator script that `game-sim --input FILE --check` replays to that break.
 #pragma once
 
 #include <cstdint>
@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "frontends/common/InputScript.h"
+#include "frontends/common/MonkeyChecks.h"
 
 namespace front::sim {
 
@@ -28,13 +29,7 @@ struct MonkeyOptions {
     bool checkMemory = true;
 };
 
-struct MonkeyBreak {
-    uint64_t frame = 0;
-    std::string scene;
-    std::string kind;    // a short name ("finite", "drag-lock", ...): shrinking keeps it
-    std::string detail;  // what broke, naming the object
-    std::string describe(uint64_t seed) const;
-};
+using front::MonkeyBreak;
 
 struct MonkeyReport {
     long events = 0;
@@ -43,6 +38,7 @@ struct MonkeyReport {
     std::optional<MonkeyBreak> broke;
     std::string setupError;  // the manifest or scene did not open
     long rssAfterLoadKb = 0, rssEndKb = 0, rssPeakKb = 0;
+    long recordKb = 0;               // of the growth, the heap that `steps` takes (not the game's)
     std::vector<ScriptStep> steps;   // the input played (up to the break)
     std::vector<ScriptStep> shrunk;  // the break's shrunk input (when it broke)
 };

@@ -123,10 +123,18 @@ void SettingPopup::settingPanelOpen() {
     SettingCloseButton->interactable = true;
     click();
     gm.ForUI = true;
+    holdsScreen_ = true;
     engine().setTimeScale(0);
 }
 
+void SettingPopup::onDestroy() {
+    if (!holdsScreen_) return;
+    GameManager::Instance().ForUI = false;
+    engine().setTimeScale(1);
+}
+
 void SettingPopup::settingPanelClose() {
+    holdsScreen_ = false;
     engine().setTimeScale(1);
     SoundManager& sounds = *SoundManager::instance;
     sounds.PlayEffect(sounds.NormalButtonSound);

@@ -53,6 +53,9 @@ class SettingPopup : public eng::Behaviour {
 
   protected:
     void onStart() override;
+    // Leaving with its scene while open (a scene change already under way when the panel
+    // opened), the popup gives back the lock and the time it took.
+    void onDestroy() override;
 
   private:
     void applyStoredSettings();
@@ -62,6 +65,7 @@ class SettingPopup : public eng::Behaviour {
     void moveKnob(eng::Transform& knob, float dx);
     void click();
 
+    bool holdsScreen_ = false;  // opened by this popup and not closed since
     // The knobs' on positions (local x), as the scene placed them.
     float volumeOnX_ = 0, musicOnX_ = 0, vibrationOnX_ = 0;
 };

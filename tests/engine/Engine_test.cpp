@@ -1,10 +1,17 @@
-// The frame's clock: time scales and frame lengths that would hang or poison a frame.
+// The frame: time scales and frame lengths that would hang or poison it, and the order in
+// which something new meets its first frame.
 #include "engine/Engine.h"
 
 #include <gtest/gtest.h>
 
 #include <cmath>
 #include <limits>
+#include <string>
+#include <vector>
+
+#include "engine/core/Behaviour.h"
+#include "engine/physics/BoxCollider.h"
+#include "engine/render/Camera.h"
 
 namespace {
 
@@ -34,6 +41,34 @@ TEST(EngineFrame, AbsurdTimeScalesAndFrameLengthsRunABoundedFrame) {
         EXPECT_TRUE(std::isfinite(e.time().time));
         EXPECT_LE(e.physics().stepCount(), 17u) << "at most a third of a second of physics";
     }
+}
+
+// A prop that finds its parts when it starts, as the game's behaviours do: a press that reached
+// it first would find nothing.
+class StartsThenPressed : public eng::Behaviour {
+  public:
+    std::vector<std::string> log;
+
+  protected:
+    void onStart() override { log.push_back("first active"); }
+    void onPointerDown() override { log.push_back("down"); }
+};
+
+TEST(EngineFrame, APressInTheFirstFrameOfSomethingNewReachesItAfterItsStart) {
+    eng::Engine e{eng::EngineConfig::quiet()};
+    eng::GameObject& cam = e.createObject("Camera");
+    cam.setTag("MainCamera");
+    cam.transform().setPosition({0, 0, -10});
+    auto& camera = cam.addComponent<eng::Camera>();
+    e.step(1.0 / 60);
+
+    // As a scene loaded at the end of a frame: it exists, and the next frame brings a press.
+    eng::GameObject& lamp = e.createObject("Lamp");
+    lamp.addComponent<eng::BoxCollider>();
+    auto& prop = lamp.addComponent<StartsThenPressed>();
+    e.input().touchDown(0, camera.worldToScreenPoint({0, 0, 0}).xy());
+    e.step(1.0 / 60);
+    EXPECT_EQ(prop.log, (std::vector<std::string>{"first active", "down"}));
 }
 
 }  // namespace

@@ -333,6 +333,19 @@ TEST(PictureDecoder, AbsurdDeclaredSizesReportTheLimitNotAnUnknownType) {
     }
 }
 
+TEST(PictureDecoder, AChunkLongerThanTheFileIsRefusedBeforeStbSizesABufferForIt) {
+    // The last IDAT of a small picture declares 1.2 GB: stb asked for 2 GB before reading it.
+    std::string png = encodePng(samplePicture());
+    const size_t idat = png.rfind("IDAT") - 4;
+    std::string forged =
+        png.substr(0, idat) + std::string("\x47\x3F\x00\x00", 4) + "IDAT" + std::string(64, '\x11');
+    const eng::WebPicture r = front::decodePicture(forged);
+    EXPECT_EQ(r.error, "corrupt picture (a chunk runs past the end of the file)");
+    EXPECT_TRUE(r.picture.rgba.empty());
+    // Chunks that all fit, after IEND too, still decode.
+    EXPECT_TRUE(front::decodePicture(png + "trailing bytes").ok());
+}
+
 // --- Addresses ---------------------------------------------------------------------------
 
 struct DesktopOpen : ::testing::Test {

@@ -67,6 +67,34 @@ TEST(InputScript, WorldStepsTakePathsWithSpacesAndTheirLastWord) {
     }
 }
 
+// The monkey's failures and the desktop's recordings are written with scriptLine: each line
+// must read back to the step it came from.
+TEST(InputScript, AStepWrittenBackReadsAsTheSameStep) {
+    struct Case {
+        const char* line;
+        const char* written;
+    } cases[] = {
+        {"pref kto 100000", "pref kto 100000"},  // shortest is 1e+05: no whole number
+        {"pref Volume -1000000", "pref Volume -1000000"},
+        {"frames 100000", "frames 100000"},
+        {"tap 100000 -2e6", "tap 100000 -2000000"},
+        {"move 0.1 1e-7", "move 0.1 1e-07"},
+        {"web http://a/feed 404 -", "web http://a/feed 404 -"},
+        {"timescale 1e30", "timescale 1e+30"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.line);
+        const auto first = front::parseInputScript(c.line);
+        ASSERT_FALSE(first.error) << first.error->message;
+        const std::string written = front::scriptLine(first.steps.at(0));
+        EXPECT_EQ(written, c.written);
+        const auto back = front::parseInputScript(written);
+        ASSERT_FALSE(back.error) << back.error->message;
+        EXPECT_EQ(back.steps.at(0).a, first.steps[0].a);
+        EXPECT_EQ(back.steps.at(0).b, first.steps[0].b);
+    }
+}
+
 TEST(InputScript, MalformedLineStopsWithItsNumber) {
     struct Case {
         const char* script;
@@ -112,7 +140,8 @@ TEST(InputScript, MalformedLineStopsWithItsNumber) {
 
 TEST(InputScript, AHugeTokenIsQuotedAsAShortExcerpt) {
     const std::string token(10 * 1024 * 1024, 'x');
-    for (const std::string& script : {token + "\n", "wait " + token + "\n"}) {
+    for (const std::string& script :
+         {token + "\n", "wait " + token + "\n", "rate " + token + "\n", "key " + token + "\n"}) {
         auto parsed = front::parseInputScript(script);
         ASSERT_TRUE(parsed.error);
         EXPECT_LT(parsed.error->message.size(), 120u) << parsed.error->message.substr(0, 200);

@@ -1,9 +1,10 @@
 // The desktop game's set-up: its command line, where preferences live, and a game-sim script
-// played through SDL events ending where game-sim ends it.
+// and game-sim's monkey played through SDL events, ending where game-sim ends them.
 #include "frontends/desktop/DesktopGame.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <fstream>
 #include <iterator>
@@ -12,7 +13,9 @@
 #include "engine/ui/Button.h"
 #include "frontends/desktop/DesktopFixture.h"
 #include "frontends/desktop/UserDataFolder.h"
+#include "frontends/sim/Monkey.h"
 #include "frontends/sim/Simulation.h"
+#include "game/ProcessWideState.h"
 
 namespace front::desktop {
 namespace {
@@ -36,6 +39,12 @@ TEST(GameCommandLine, ReadsEveryOptionAndRejectsMistakes) {
     EXPECT_EQ(o->logFile, "g.log");
     EXPECT_TRUE(o->echoLog);
     EXPECT_FALSE(parseGameCommandLine(1, ok, error)->echoLog);  // quiet unless asked
+    const char* monkey[] = {"game", "--monkey", "7", "--events", "40"};
+    o = parseGameCommandLine(std::size(monkey), monkey, error);
+    ASSERT_TRUE(o) << error;
+    EXPECT_EQ(o->monkey, 7u);
+    EXPECT_EQ(o->monkeyEvents, 40);
+    EXPECT_TRUE(o->fixedStep);
 
     struct Bad {
         std::vector<const char*> args;
@@ -45,7 +54,11 @@ TEST(GameCommandLine, ReadsEveryOptionAndRejectsMistakes) {
          {Bad{{"game", "--scene"}, "missing value"}, Bad{{"game", "--size", "640"}, "bad value"},
           Bad{{"game", "--frames", "-3", "--screenshot", "a.png"}, "bad value"},
           Bad{{"game", "--frames", "3"}, "--frames goes with --screenshot"},
-          Bad{{"game", "--fullscreen", "1"}, "unknown option"}}) {
+          Bad{{"game", "--fullscreen", "1"}, "unknown option"},
+          Bad{{"game", "--monkey", "seven"}, "bad value"},
+          Bad{{"game", "--monkey", "1", "--events", "0"}, "bad value"},
+          Bad{{"game", "--events", "30"}, "--events goes with --monkey"},
+          Bad{{"game", "--monkey", "1", "--input", "a.txt"}, "give one"}}) {
         error.clear();
         EXPECT_FALSE(parseGameCommandLine(static_cast<int>(b.args.size()), b.args.data(), error));
         EXPECT_NE(error.find(b.says), std::string::npos) << error;
@@ -156,6 +169,42 @@ TEST(DesktopGame, AnInputScriptThroughSdlEventsEndsWhereGameSimEndsIt) {
         EXPECT_NEAR(it->second.y, d["position"][1].get<float>(), 0.02f);
     }
     EXPECT_NE(seen["Ball"], (eng::Vec3{-4, -2.5f, 0})) << "the script moves the ball";
+}
+
+// The monkey on screen is game-sim's: the same seed in the same room makes the same events,
+// and they play through SDL (second fingers as touch events) to the same frames.
+TEST(DesktopGame, TheMonkeyOnScreenPlaysGameSimsEventsToTheSameEnd) {
+    front::sim::MonkeyOptions so;
+    so.manifest = PLAY_ASSETS "/manifest.json";
+    so.scene = "Sandbox";
+    so.seed = 3;
+    so.events = 80;
+    so.screenWidth = 480, so.screenHeight = 270;
+    so.checkMemory = false;
+    const front::sim::MonkeyReport expected = front::sim::runMonkey(so);
+    ASSERT_TRUE(expected.setupError.empty()) << expected.setupError;
+    ASSERT_FALSE(expected.broke) << expected.broke->describe(3);
+    const bool twoFingers =
+        std::any_of(expected.steps.begin(), expected.steps.end(),
+                    [](const front::ScriptStep& s) { return s.kind == ScriptStep::Kind::Down2; });
+    ASSERT_TRUE(twoFingers) << "the seed plays a second finger";
+
+    game::resetProcessWideState();
+    GameOptions o = testing::headlessOptions(480, 270);
+    o.monkey = 3;
+    o.monkeyEvents = 80;
+    auto game = testing::openGame(o);
+    EXPECT_EQ(game->run(), 0) << game->error();
+    const MonkeyRun* run = game->monkeyRun();
+    ASSERT_TRUE(run);
+    EXPECT_FALSE(run->broke);
+    EXPECT_EQ(run->events, 80);
+    ASSERT_EQ(run->steps.size(), expected.steps.size());
+    for (size_t i = 0; i < run->steps.size(); ++i)
+        ASSERT_EQ(front::scriptLine(run->steps[i]), front::scriptLine(expected.steps[i])) << i;
+    EXPECT_EQ(static_cast<long>(game->engine().time().frameCount), expected.frames);
+    game.reset();
+    game::resetProcessWideState();
 }
 
 }  // namespace

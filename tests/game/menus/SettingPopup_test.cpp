@@ -112,6 +112,29 @@ TEST_F(Settings, TheOpenPanelFreezesTheGameAndClosingLetsItGo) {
     EXPECT_EQ(engine.time().timeScale, 1);
 }
 
+// A room change already under way (a door's wait) may land while the panel is open: the next
+// room must not start frozen and locked with no popup to close.
+TEST_F(Settings, ThePanelLeavingOpenWithItsSceneGivesBackTheLockAndTheTime) {
+    start();
+    click("Canvas/Open");
+    ASSERT_TRUE(game::GameManager::Instance().ForUI);
+    engine.scenes().loadScene("Room");
+    frame();
+    ASSERT_EQ(scene(), "Room");
+    EXPECT_FALSE(game::GameManager::Instance().ForUI);
+    EXPECT_EQ(engine.time().timeScale, 1);
+
+    // A panel that was closed again gives back nothing more: another popup's lock stays.
+    open("Settings");
+    frame();
+    click("Canvas/Open");
+    click("Canvas/Panel/Close");
+    game::GameManager::Instance().ForUI = true;
+    engine.scenes().loadScene("Room");
+    frame();
+    EXPECT_TRUE(game::GameManager::Instance().ForUI);
+}
+
 TEST_F(Settings, AnotherPopupsLockKeepsThePanelShut) {
     start();
     game::GameManager::Instance().ForUI = true;
