@@ -15,6 +15,7 @@
 #include "game/menus/OpenAppDemoScript.h"
 #include "game/menus/OutDoorCoding.h"
 #include "game/menus/PrivacyPolicy.h"
+#include "game/menus/RoomAmbience.h"
 #include "game/menus/SceneChangeButton.h"
 #include "game/menus/SettingPopup.h"
 #include "game/menus/SplashController.h"
@@ -68,6 +69,7 @@ void registerMenuTypes(eng::TypeRegistry& registry) {
         .operation("BackBtnPress", &SettingPopup::BackBtnPress);
     registry.add<MusicHandler>("MusicHandler");
     registry.add<HandlingSoundsOfInstruments>("HandlingSoundsOfInstruments");
+    registry.add<RoomAmbience>("RoomAmbience");
     registry.add<BgSoundController>("BgSoundController");
     registry.add<SceneChangeButton>("SceneChangeButton")
         .operation("clickMe", &SceneChangeButton::clickMe);

@@ -118,6 +118,9 @@ DRAWINGS = {
 
 S = pa.sox_synth
 SOUNDS = {
+    # The room's own background loop (RoomAmbience): a breeze in the leaves; six seconds that
+    # join up (whole cycles).
+    "audio/garden/ambience.wav": S("synth", "6", "brownnoise", "lowpass", "500", "tremolo", "0.5", "30", "norm", "-30"),
     # A knock on wood: furniture (the shed, the table, the fence).
     "audio/garden/knock.wav": S("synth", "0.12", "sine", "220:120", "overdrive", "5", "fade", "q", "0", "0.12", "0.1",
                                 "norm", "-4"),

@@ -6,6 +6,9 @@ import prepare_assets as pa
 
 S = pa.sox_synth
 SOUNDS = {
+    # The room's own background loop (RoomAmbience): a fridge's hum and a pot simmering; six seconds that
+    # join up (whole cycles).
+    "audio/kitchen/ambience.wav": S("synth", "6", "brownnoise", "highpass", "200", "lowpass", "900", "tremolo", "2", "20", "norm", "-34"),
     # A knuckle on wood: a low thump with a short woody rattle.
     "audio/kitchen/knock.wav": S("synth", "0.18", "sine", "220:110", "synth", "0.18", "brownnoise", "mix",
                                  "lowpass", "900", "fade", "q", "0.002", "0.18", "0.14", "norm", "-4"),

@@ -99,6 +99,9 @@ DRAWINGS = {
 
 S = pa.sox_synth
 SOUNDS = {
+    # The room's own background loop (RoomAmbience): a lullaby's chord, slow; six seconds that
+    # join up (whole cycles).
+    "audio/makeup/ambience.wav": S("synth", "6", "sine", "220", "sine", "277", "sine", "330", "tremolo", "0.3333", "50", "norm", "-30"),
     # Knuckles on wood: the wardrobe, the tables and the shelves.
     "audio/makeup/knock.wav": S("synth", "0.16", "sine", "220:110", "synth", "0.16", "brownnoise", "mix",
                                 "lowpass", "1200", "fade", "q", "0.002", "0.16", "0.12", "norm", "-4"),

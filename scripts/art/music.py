@@ -226,6 +226,9 @@ def one(length, *effects):
 
 
 SOUNDS = {
+    # The room's own background loop (RoomAmbience): a soft chord, swelling and falling; six seconds that
+    # join up (whole cycles).
+    "audio/music/ambience.wav": pa.sox_synth("synth", "6", "sine", "262", "sine", "330", "sine", "392", "tremolo", "0.5", "30", "norm", "-28"),
     # Instruments: each answers a touch with a few notes of its own.
     "audio/music/trumpet.wav": notes(0.7, "sawtooth", ["G4", "C5"], 0.25, ("lowpass", "2200"), ("tremolo", "6", "20")),
     "audio/music/sax.wav": notes(0.8, "square", ["D4", "F4", "A4"], 0.2, ("lowpass", "1400"), ("tremolo", "5", "25")),
