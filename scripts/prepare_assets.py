@@ -124,6 +124,17 @@ def picture_emoji(w, h, recipe, pivot):
 # --- Our own drawings ------------------------------------------------------------------------
 
 
+def rect(x, y, w, h, fill, stroke="none", rx=0, sw=0, extra=""):
+    """An SVG rectangle for the drawings; `extra` adds attributes (opacity, a dash...)."""
+    tail = f" {extra}" if extra else ""
+    return (f'<rect x="{x:.1f}" y="{y:.1f}" width="{w:.1f}" height="{h:.1f}" rx="{rx}" '
+            f'fill="{fill}" stroke="{stroke}" stroke-width="{sw}"{tail}/>')
+
+
+def circle(x, y, r, fill, stroke="none", sw=0):
+    return f'<circle cx="{x:.1f}" cy="{y:.1f}" r="{r:.1f}" fill="{fill}" stroke="{stroke}" stroke-width="{sw}"/>'
+
+
 def svg_doc(w, h, body, defs=""):
     return (f'<svg xmlns="http://www.w3.org/2000/svg" width="{w}" height="{h}" '
             f'viewBox="0 0 {w} {h}"><defs>{defs}</defs>{body}</svg>')

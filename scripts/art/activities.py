@@ -8,13 +8,13 @@ import prepare_assets as pa
 STEEL, STEEL_DARK = "#cfd8dc", "#78909c"
 
 
+# The kitchen machines' drawings have rounded, outlined shapes by default.
 def rect(x, y, w, h, fill, stroke="none", rx=8, sw=4, extra=""):
-    return (f'<rect x="{x:.1f}" y="{y:.1f}" width="{w:.1f}" height="{h:.1f}" rx="{rx}" '
-            f'fill="{fill}" stroke="{stroke}" stroke-width="{sw}" {extra}/>')
+    return pa.rect(x, y, w, h, fill, stroke, rx, sw, extra)
 
 
 def circle(x, y, r, fill, stroke="none", sw=3):
-    return f'<circle cx="{x:.1f}" cy="{y:.1f}" r="{r:.1f}" fill="{fill}" stroke="{stroke}" stroke-width="{sw}"/>'
+    return pa.circle(x, y, r, fill, stroke, sw)
 
 
 def draw_fill(w, h, r):

@@ -21,9 +21,7 @@ import prepare_assets as pa  # noqa: E402
 WOOD, WOOD_DARK, WOOD_LIGHT = "#b77a45", "#7a4a22", "#d9a066"
 
 
-def rect(x, y, w, h, fill, stroke="none", rx=0, sw=0):
-    return (f'<rect x="{x:.1f}" y="{y:.1f}" width="{w:.1f}" height="{h:.1f}" rx="{rx}" '
-            f'fill="{fill}" stroke="{stroke}" stroke-width="{sw}"/>')
+rect = pa.rect
 
 
 def draw_blanket(w, h, r):

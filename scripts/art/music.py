@@ -14,13 +14,7 @@ import prepare_assets as pa  # noqa: E402
 WOOD, WOOD_DARK, WOOD_LIGHT = "#c98b55", "#8a5629", "#e3ad77"
 
 
-def rect(x, y, w, h, fill, stroke="none", rx=0, sw=0, extra=""):
-    return (f'<rect x="{x:.1f}" y="{y:.1f}" width="{w:.1f}" height="{h:.1f}" rx="{rx}" '
-            f'fill="{fill}" stroke="{stroke}" stroke-width="{sw}" {extra}/>')
-
-
-def circle(x, y, r, fill, stroke="none", sw=0):
-    return f'<circle cx="{x:.1f}" cy="{y:.1f}" r="{r:.1f}" fill="{fill}" stroke="{stroke}" stroke-width="{sw}"/>'
+rect, circle = pa.rect, pa.circle
 
 
 def draw_wall_shelf(w, h, r):

@@ -9,9 +9,7 @@ WOOD, WOOD_DARK = "#b77a45", "#7a4a22"
 GOLD, GOLD_DARK = "#e8b83a", "#a77b12"
 
 
-def rect(x, y, w, h, fill, stroke="none", rx=0, sw=0):
-    return (f'<rect x="{x:.1f}" y="{y:.1f}" width="{w:.1f}" height="{h:.1f}" rx="{rx}" '
-            f'fill="{fill}" stroke="{stroke}" stroke-width="{sw}"/>')
+rect = pa.rect
 
 
 def draw_candle_stand(w, h, r):
