@@ -214,6 +214,25 @@ const char* ScriptStep::word() const {
     return "?";
 }
 
+bool ScriptStep::isInput() const {
+    switch (kind) {
+        case Kind::Down:
+        case Kind::Move:
+        case Kind::Up:
+        case Kind::DownWorld:
+        case Kind::MoveWorld:
+        case Kind::Tap:
+        case Kind::Key:
+        case Kind::Click:
+        case Kind::Down2:
+        case Kind::Move2:
+        case Kind::Up2:
+            return true;
+        default:
+            return false;
+    }
+}
+
 std::string ScriptError::describe(const std::string& script) const {
     return (file.empty() ? script : file) + ":" + std::to_string(line) + ": " + message;
 }

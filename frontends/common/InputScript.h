@@ -79,6 +79,8 @@ struct ScriptStep {
 
     // The word the step starts with ("down-world").
     const char* word() const;
+    // A step a person makes on the device: a touch, the back key, a button press.
+    bool isInput() const;
 };
 
 struct ScriptError {

@@ -20,25 +20,8 @@ void ScriptedMouse::setWindow(Uint32 windowId, int windowWidth, int windowHeight
 }
 
 bool ScriptedMouse::plays(const front::ScriptStep& step) {
-    switch (step.kind) {
-        case Kind::Wait:
-        case Kind::Frames:
-        case Kind::TimeScale:
-        case Kind::Down:
-        case Kind::Move:
-        case Kind::Up:
-        case Kind::DownWorld:
-        case Kind::MoveWorld:
-        case Kind::Tap:
-        case Kind::Key:
-        case Kind::Click:
-        case Kind::Down2:
-        case Kind::Move2:
-        case Kind::Up2:
-            return true;
-        default:
-            return false;
-    }
+    return step.isInput() || step.kind == Kind::Wait || step.kind == Kind::Frames ||
+           step.kind == Kind::TimeScale;
 }
 
 long ScriptedMouse::framesOf(const front::ScriptStep& s) const {

@@ -27,28 +27,6 @@ long recordKb(const std::vector<ScriptStep>& steps) {
     return static_cast<long>(bytes / 1024);
 }
 
-// The steps a person makes on the screen: a device's rate prompt is the system's and takes
-// them while it shows, so they never reach the game behind it.
-bool touchesTheScreen(const ScriptStep& s) {
-    using K = ScriptStep::Kind;
-    switch (s.kind) {
-        case K::Down:
-        case K::Move:
-        case K::Up:
-        case K::DownWorld:
-        case K::MoveWorld:
-        case K::Tap:
-        case K::Key:
-        case K::Click:
-        case K::Down2:
-        case K::Move2:
-        case K::Up2:
-            return true;
-        default:
-            return false;
-    }
-}
-
 // One run: the engine as game-sim makes it, a runner, the checks, and the scenes seen.
 class Run {
   public:
@@ -98,7 +76,9 @@ class Run {
     // Plays one step; false when it could not be carried out (it then did nothing), as a touch
     // while the rate prompt shows (a step of an event planned before the prompt came up).
     bool play(const ScriptStep& s) {
-        if (touchesTheScreen(s) && engine_->platform().ratePromptShown()) return false;
+        // A device's rate prompt is the system's: it takes the person's steps while it shows,
+        // so they never reach the game behind it.
+        if (s.isInput() && engine_->platform().ratePromptShown()) return false;
         return !runner_->run({s});
     }
     bool stopped() const { return runner_->stopped(); }
